@@ -5,6 +5,7 @@
 
 #include "codeplug/address_map.h"
 #include "codeplug/fixed_text.h"
+#include "codeplug/packed_io.h"
 
 namespace mv38::codeplug {
 
@@ -52,5 +53,10 @@ struct ChannelList {
 
     bool operator==(const ChannelList&) const = default;
 };
+
+// A record as the data file stores it: 174 bytes.
+inline constexpr std::size_t kChannelRecordPackedSize = 174;
+void WritePacked(PackedWriter& writer, const ChannelRecord& record);
+void ReadPacked(PackedReader& reader, ChannelRecord& record);
 
 }  // namespace mv38::codeplug
