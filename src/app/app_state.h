@@ -54,7 +54,7 @@ struct AppState {
     std::int32_t WriteBlockLength = 16;
 
     std::int16_t CurrentChannel = 0;   // record number the channel editor edits
-    std::string RadioPassword;         // the password the radio reported
+    std::string EnteredPassword;       // the last radio password the user entered
     bool FactoryMarker = false;
 
     std::string DefaultDataFileName = "new.dat";

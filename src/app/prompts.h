@@ -19,8 +19,9 @@ public:
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon, MessageButtons buttons) = 0;
 
-    // Asks for the radio password; no value when the user cancels.
-    virtual std::optional<std::string> AskPassword() = 0;
+    // Asks for the radio password, the entry starting with the current one; no value when the user
+    // cancels.
+    virtual std::optional<std::string> AskPassword(const std::string& current) = 0;
 
     // The modal progress window of a transfer.
     virtual void OpenProgress(const std::string& title, const std::string& label) = 0;

@@ -24,6 +24,7 @@ public:
     std::deque<app::MessageAnswer> answers;
     std::deque<std::optional<std::string>> passwords;
     int passwordQuestions = 0;
+    std::vector<std::string> passwordsOffered;  // the entry each password question started with
     std::vector<int> progress;
     std::vector<std::string> progressTitles;
     int progressOpen = 0;
@@ -44,8 +45,9 @@ public:
         }
     }
 
-    std::optional<std::string> AskPassword() override {
+    std::optional<std::string> AskPassword(const std::string& current) override {
         ++passwordQuestions;
+        passwordsOffered.push_back(current);
         if (passwords.empty()) return std::nullopt;
         auto answer = passwords.front();
         passwords.pop_front();
