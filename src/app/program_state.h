@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "codeplug/channel_list_operations.h"
 #include "codeplug/codec_context.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
@@ -19,6 +20,7 @@ struct ProgramState {
     files::FileState File;
     codeplug::CodeplugImage Image;
     factory::TestRecorder Recorder;
+    codeplug::ChannelClipboard Clipboard;  // copy, cut and paste of the channel list
     bool EncodeOk = true;
 
     codeplug::CodecContext CodecContextWith(Prompts& prompts) {

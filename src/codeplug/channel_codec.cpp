@@ -1,9 +1,277 @@
 #include "codeplug/channel_codec.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "codeplug/address_map.h"
+#include "codeplug/codeplug_image.h"
+#include "codeplug/configuration.h"
+#include "factory/test_recorder.h"
+
 namespace mv38::codeplug {
 
-// Placeholder until the region's codec lands.
-void EncodeChannelRegion(CodecContext&) {}
-void DecodeChannelRegion(CodecContext&) {}
+namespace {
+
+constexpr std::size_t kRxOffset = 0;
+constexpr std::size_t kTxOffset = 4;
+constexpr std::size_t kNameOffset = 24;
+constexpr std::size_t kNameLength = 6;
+constexpr std::uint8_t kNamePad = 0x20;
+
+// A field packed into some bits of one slot byte.
+struct BitField {
+    std::int16_t ChannelRecord::*Member;
+    const char* Name;
+    std::uint8_t Offset;
+    std::uint8_t Shift;
+    std::uint8_t Width;
+};
+
+constexpr std::array<BitField, 19> kBitFields{{
+    {&ChannelRecord::Shift, "Shift", 9, 0, 2},
+    {&ChannelRecord::Power, "Power", 9, 2, 2},
+    {&ChannelRecord::Scramble, "Scramble", 9, 4, 1},
+    {&ChannelRecord::Reverse, "Reverse", 9, 7, 1},
+    {&ChannelRecord::TxForbid, "TxForbid", 10, 0, 1},
+    {&ChannelRecord::Talkaround, "Talkaround", 10, 1, 1},
+    {&ChannelRecord::Bandwidth, "Bandwidth", 10, 2, 2},
+    {&ChannelRecord::TxToneType, "TxToneType", 11, 0, 2},
+    {&ChannelRecord::RxToneType, "RxToneType", 11, 2, 2},
+    {&ChannelRecord::DtmfCode, "DtmfCode", 11, 4, 4},
+    {&ChannelRecord::RxCtcss, "RxCtcss", 12, 0, 8},
+    {&ChannelRecord::TxCtcss, "TxCtcss", 13, 0, 8},
+    {&ChannelRecord::BusyLock, "BusyLock", 18, 0, 8},
+    {&ChannelRecord::DtmfPttId, "DtmfPttId", 19, 0, 4},
+    {&ChannelRecord::FiveTonePttId, "FiveTonePttId", 19, 4, 4},
+    {&ChannelRecord::SquelchMode, "SquelchMode", 20, 0, 8},
+    {&ChannelRecord::OptSignal, "OptSignal", 21, 0, 8},
+    {&ChannelRecord::TwoToneCode, "TwoToneCode", 22, 0, 8},
+    {&ChannelRecord::FiveToneCode, "FiveToneCode", 23, 0, 8},
+}};
+
+// 16-bit fields hold the slot's bit pattern: a high byte with bit 7 set reads as a negative
+// value and writes back as the same two bytes.
+struct WordField {
+    std::int16_t ChannelRecord::*Member;
+    std::uint8_t Offset;
+};
+
+constexpr std::array<WordField, 3> kWordFields{{
+    {&ChannelRecord::RxDcs, 14},
+    {&ChannelRecord::TxDcs, 16},
+    {&ChannelRecord::UserCtcss, 30},
+}};
+
+using SlotBytes = std::array<std::uint8_t, address::kChannelSlotSize>;
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits are padded with "0" on the right to nine and the last eight go to the slot, two per
+// byte; anything but a decimal digit there would reach the radio as a frequency it cannot read.
+void PutFrequency(SlotBytes& slot, std::size_t offset, std::string digits, const char* field) {
+    if (digits.size() < 9) digits.append(9 - digits.size(), '0');
+    const std::string_view last8 = std::string_view(digits).substr(digits.size() - 8);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char high = last8[2 * i];
+        const char low = last8[2 * i + 1];
+        if (!IsDecimalDigit(high) || !IsDecimalDigit(low)) {
+            throw EncodeFault(std::string(field) + " is not a decimal frequency: " + digits);
+        }
+        slot[offset + i] = static_cast<std::uint8_t>(((high - '0') << 4) | (low - '0'));
+    }
+}
+
+void PutNoFrequency(SlotBytes& slot, std::size_t offset) {
+    for (std::size_t i = 0; i < 4; ++i) slot[offset + i] = 0xFF;
+}
+
+void PutReceiveFrequency(SlotBytes& slot, const ChannelRecord& record) {
+    const std::string value = record.RxFrequency.Clean();
+    if (value.empty() || value == "FFFFFFFFF") {
+        PutNoFrequency(slot, kRxOffset);
+        return;
+    }
+    PutFrequency(slot, kRxOffset, value, "RxFrequency");
+}
+
+// The transmit field is not cleaned: only trailing blanks and NULs count as missing digits.
+void PutTransmitValue(SlotBytes& slot, const ChannelRecord& record) {
+    std::string_view raw = record.TxValue.Raw();
+    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
+    PutFrequency(slot, kTxOffset, std::string(raw), "TxValue");
+}
+
+// The radio shows one byte per character; a character that takes two bytes in the code page
+// would be cut in half.
+void PutName(SlotBytes& slot, const ChannelRecord& record) {
+    const std::string name = record.Name.Clean();
+    for (std::size_t i = 0; i < kNameLength; ++i) {
+        if (i >= name.size()) {
+            slot[kNameOffset + i] = kNamePad;
+            continue;
+        }
+        const auto code = static_cast<std::uint8_t>(name[i]);
+        if (code >= 0x81 && code <= 0xFE) throw EncodeFault("Name holds a double-byte character: " + name);
+        slot[kNameOffset + i] = code;
+    }
+}
+
+// Eight hexadecimal digits of the four bytes, or no value when any digit is not decimal.
+bool TakeFrequency(const SlotBytes& slot, std::size_t offset, std::string& digits) {
+    digits.clear();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint8_t byte = slot[offset + i];
+        const int high = byte >> 4;
+        const int low = byte & 0x0F;
+        if (high > 9 || low > 9) return false;
+        digits.push_back(static_cast<char>('0' + high));
+        digits.push_back(static_cast<char>('0' + low));
+    }
+    return true;
+}
+
+bool IsNameCharacter(std::uint8_t code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == '-';
+}
+
+// The slot's name as the radio's character set has it; a shorter name ends with a NUL inside
+// the field.
+FixedText<kNameLength> TakeName(const SlotBytes& slot) {
+    std::string characters;
+    for (std::size_t i = 0; i < kNameLength; ++i) {
+        const std::uint8_t code = slot[kNameOffset + i];
+        characters.push_back(IsNameCharacter(code) ? static_cast<char>(code) : ' ');
+    }
+    std::string name = CleanFixedText(characters);
+    if (name.size() < kNameLength) name.push_back('\0');
+    return FixedText<kNameLength>(name);
+}
+
+// InUse and ScanAdd become one bit of a bitmap each.
+bool FlagBit(std::int16_t value, const char* field) {
+    if (value != 0 && value != 1) throw EncodeFault(std::string(field) + " is neither 0 nor 1");
+    return value == 1;
+}
+
+}  // namespace
+
+void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::size_t slot) {
+    // Built aside and stored at once, so a fault leaves the slot as it was.
+    const auto target = image.Range(slot, address::kChannelSlotSize);
+    SlotBytes bytes{};
+    bytes[8] = target[8];
+    PutReceiveFrequency(bytes, record);
+    PutTransmitValue(bytes, record);
+    for (const BitField& field : kBitFields) {
+        const std::int16_t value = record.*field.Member;
+        if (value < 0 || value >= (1 << field.Width)) {
+            throw EncodeFault(std::string(field.Name) + " " + std::to_string(value) + " does not fit its " +
+                              std::to_string(field.Width) + " bits");
+        }
+        bytes[field.Offset] = static_cast<std::uint8_t>(bytes[field.Offset] | (value << field.Shift));
+    }
+    for (const WordField& field : kWordFields) {
+        const auto value = static_cast<std::uint16_t>(record.*field.Member);
+        bytes[field.Offset] = static_cast<std::uint8_t>(value & 0xFF);
+        bytes[field.Offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+    PutName(bytes, record);
+    std::copy(bytes.begin(), bytes.end(), target.begin());
+}
+
+void DecodeChannelSlot(ChannelRecord& record, const CodeplugImage& image, std::size_t slot) {
+    const auto source = image.Range(slot, address::kChannelSlotSize);
+    SlotBytes bytes{};
+    std::copy(source.begin(), source.end(), bytes.begin());
+
+    std::string digits;
+    if (!TakeFrequency(bytes, kRxOffset, digits)) {
+        record.InUse = 0;
+        return;
+    }
+    record.RxFrequency = "0" + digits;
+    const bool hasTransmit = TakeFrequency(bytes, kTxOffset, digits);
+    record.TxValue = hasTransmit ? "0" + digits : std::string("000000000");
+
+    for (const BitField& field : kBitFields) {
+        const int mask = (1 << field.Width) - 1;
+        record.*field.Member = static_cast<std::int16_t>((bytes[field.Offset] >> field.Shift) & mask);
+    }
+    if (record.ChannelNumber == address::kTrfNumber) record.Shift = hasTransmit ? 3 : 0;
+    for (const WordField& field : kWordFields) {
+        record.*field.Member = static_cast<std::int16_t>(bytes[field.Offset] | (bytes[field.Offset + 1] << 8));
+    }
+    record.Name = TakeName(bytes);
+}
+
+std::size_t ChannelSlotAddress(int number) {
+    switch (number) {
+        case address::kVfo1Number: return address::kVfo1Slot;
+        case address::kVfo2Number: return address::kVfo2Slot;
+        case address::kTrfNumber: return address::kTrfSlot;
+        default: break;
+    }
+    if (!IsMemoryChannelNumber(number)) {
+        throw EncodeFault("channel number " + std::to_string(number) + " has no slot");
+    }
+    return address::kChannelSlots + static_cast<std::size_t>(number - 1) * address::kChannelSlotSize;
+}
+
+void EncodeChannelRegion(CodecContext& context) {
+    const ChannelList& list = context.Config.Channels;
+    if (list.ChannelCount > address::kChannelPositions) {
+        throw EncodeFault("channel count " + std::to_string(list.ChannelCount) + " exceeds the list");
+    }
+    const bool recording = context.Recorder.Active(factory::RecorderGroup::Channels);
+    if (recording) {
+        context.Recorder.MarkRange(static_cast<std::int32_t>(address::kPresentBitmap),
+                                   static_cast<std::int32_t>(2 * address::kBitmapBlockSize));
+    }
+    for (int position = 0; position < list.ChannelCount; ++position) {
+        // The recorder may correct the working copy; the slot gets what it recorded.
+        ChannelRecord working = list.Records[static_cast<std::size_t>(position)];
+        const int number = working.ChannelNumber;
+        const std::size_t slot = ChannelSlotAddress(number);
+        if (IsMemoryChannelNumber(number)) {
+            const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
+            const unsigned bit = static_cast<unsigned>(number - 1) % 8;
+            if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
+            if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
+            if (recording) {
+                context.Recorder.MarkRange(static_cast<std::int32_t>(slot),
+                                           static_cast<std::int32_t>(address::kChannelSlotSize));
+                context.Recorder.RecordChannel(working, context.App, context.Prompts);
+            }
+        }
+        EncodeChannelSlot(working, context.Image, slot);
+    }
+}
+
+void DecodeChannelRegion(CodecContext& context) {
+    ChannelList& list = context.Config.Channels;
+    list.ChannelCount = 0;
+    for (int number = 1; number <= address::kTrfNumber; ++number) {
+        // Step and the reserved tail have no slot bytes: they stay with the list position.
+        ChannelRecord record = list.Records[static_cast<std::size_t>(list.ChannelCount)];
+        record.ChannelNumber = static_cast<std::int16_t>(number);
+        if (IsMemoryChannelNumber(number)) {
+            const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
+            const unsigned bit = static_cast<unsigned>(number - 1) % 8;
+            record.InUse = context.Image.Bit(address::kPresentBitmap + byte, bit) ? 1 : 0;
+            record.ScanAdd = context.Image.Bit(address::kScanAddBitmap + byte, bit) ? 1 : 0;
+        } else {
+            record.InUse = 1;
+            record.ScanAdd = 0;
+        }
+        if (record.InUse != 1) continue;
+        DecodeChannelSlot(record, context.Image, ChannelSlotAddress(number));
+        if (record.InUse != 1) continue;
+        list.Records[static_cast<std::size_t>(list.ChannelCount)] = record;
+        ++list.ChannelCount;
+    }
+}
 
 }  // namespace mv38::codeplug

@@ -59,4 +59,12 @@ inline constexpr std::size_t kChannelRecordPackedSize = 174;
 void WritePacked(PackedWriter& writer, const ChannelRecord& record);
 void ReadPacked(PackedReader& reader, ChannelRecord& record);
 
+// The record a number gets before anything is entered for it: absent, scanned, no receive
+// frequency, DCS 023N on both sides and a user tone of 251.1 Hz.
+ChannelRecord DefaultChannel(int number);
+
+// True for a memory channel number (1..200), a VFO (201, 202) or the TRF channel (203).
+bool IsChannelNumber(int number);
+bool IsMemoryChannelNumber(int number);
+
 }  // namespace mv38::codeplug

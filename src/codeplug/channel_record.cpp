@@ -1,0 +1,93 @@
+#include "codeplug/channel_record.h"
+
+#include <type_traits>
+
+namespace mv38::codeplug {
+
+namespace {
+
+// The fields in data-file order; writer and reader both walk this one list.
+template <typename Record, typename Visitor>
+void ForEachPackedField(Record& record, Visitor&& visit) {
+    visit(record.ChannelNumber);
+    visit(record.InUse);
+    visit(record.ScanAdd);
+    visit(record.RxFrequency);
+    visit(record.TxValue);
+    visit(record.Shift);
+    visit(record.Step);
+    visit(record.Power);
+    visit(record.Reverse);
+    visit(record.TxForbid);
+    visit(record.Talkaround);
+    visit(record.Bandwidth);
+    visit(record.TxToneType);
+    visit(record.RxToneType);
+    visit(record.DtmfCode);
+    visit(record.TxCtcss);
+    visit(record.RxCtcss);
+    visit(record.TxDcs);
+    visit(record.RxDcs);
+    visit(record.BusyLock);
+    visit(record.DtmfPttId);
+    visit(record.FiveTonePttId);
+    visit(record.SquelchMode);
+    visit(record.OptSignal);
+    visit(record.TwoToneCode);
+    visit(record.FiveToneCode);
+    visit(record.Name);
+    visit(record.UserCtcss);
+    visit(record.Scramble);
+    visit(record.ReservedTail);
+}
+
+}  // namespace
+
+void WritePacked(PackedWriter& writer, const ChannelRecord& record) {
+    ForEachPackedField(record, [&writer](const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::int16_t>) {
+            writer.I16(field);
+        } else if constexpr (std::is_same_v<Field, decltype(record.ReservedTail)>) {
+            writer.Bytes(field);
+        } else {
+            writer.Text(field);
+        }
+    });
+}
+
+void ReadPacked(PackedReader& reader, ChannelRecord& record) {
+    ForEachPackedField(record, [&reader](auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::int16_t>) {
+            field = reader.I16();
+        } else if constexpr (std::is_same_v<Field, decltype(record.ReservedTail)>) {
+            reader.Bytes(field);
+        } else {
+            reader.Text(field);
+        }
+    });
+}
+
+ChannelRecord DefaultChannel(int number) {
+    ChannelRecord record;
+    record.ChannelNumber = static_cast<std::int16_t>(number);
+    record.InUse = 0;
+    record.ScanAdd = 1;
+    record.RxFrequency = "FFFFFFFFF";
+    record.TxValue = "000000000";
+    record.Shift = 0;
+    record.Step = 1;
+    record.TxDcs = 17;
+    record.RxDcs = 17;
+    record.UserCtcss = 2511;
+    return record;
+}
+
+bool IsChannelNumber(int number) { return number >= 1 && number <= address::kTrfNumber; }
+
+bool IsMemoryChannelNumber(int number) {
+    return number >= 1 && number <= static_cast<int>(address::kMemoryChannelCount);
+}
+
+}  // namespace mv38::codeplug
