@@ -22,7 +22,7 @@ const std::array<RegionStep, 5>& RegionSteps() {
     static const std::array<RegionStep, 5> steps{{
         {"SetCommDataByFrequencyError", EncodeChannelRegion, DecodeChannelRegion},
         {"SetCommDataByOptionError", EncodeOptionRegion, DecodeOptionRegion},
-        {"SetCommDataBy5ToneError", EncodeFiveToneRegion, DecodeFiveToneRegion},
+        {"SetCommDataBy5ToneError", EncodeFiveTone, DecodeFiveTone},
         {"SetCommDataByDTMFError", EncodeDtmfRegion, DecodeDtmfRegion},
         {"SetCommDataByDTMFCommuBookError", EncodeCommBookRegion, DecodeCommBookRegion},
     }};
