@@ -1,0 +1,227 @@
+#include "sim/core/radio_simulator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace mv38::sim {
+
+namespace {
+
+constexpr std::string_view kHandshakeRequest = "PROGRAM";
+constexpr std::string_view kEndRequest = "END";
+constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kIdentificationRequest = 0x02;
+constexpr std::uint8_t kReadCommand = 'R';
+constexpr std::uint8_t kWriteCommand = 'W';
+constexpr std::size_t kFrameHeaderSize = 4;  // command, address high, address low, length
+
+// A pattern that cannot be mistaken for the start of a reply or an echo.
+constexpr std::uint8_t kNoisePattern[] = {0xA5, 0x3C, 0x00, 0xFF, 0x81};
+
+bool StartsWith(const std::vector<std::uint8_t>& bytes, std::string_view text) {
+    return bytes.size() >= text.size() && std::equal(text.begin(), text.end(), bytes.begin());
+}
+
+// True while the bytes received so far could still grow into the text.
+bool CouldBecome(const std::vector<std::uint8_t>& bytes, std::string_view text) {
+    return bytes.size() < text.size() && std::equal(bytes.begin(), bytes.end(), text.begin());
+}
+
+std::uint8_t Checksum(std::span<const std::uint8_t> bytes) {
+    return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), 0U));
+}
+
+void AppendField(std::vector<std::uint8_t>& out, std::string_view text, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) {
+        out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0xFF);
+    }
+}
+
+}  // namespace
+
+codeplug::CodeplugImage ErasedImage() {
+    codeplug::CodeplugImage image;
+    image.Fill(0xFF);
+    return image;
+}
+
+InfoBlock ErasedInfoBlock() {
+    InfoBlock info;
+    info.fill(0xFF);
+    return info;
+}
+
+RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults)
+    : RadioSimulator(std::move(identity), faults, ErasedImage(), ErasedInfoBlock()) {}
+
+RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults,
+                               const codeplug::CodeplugImage& image, const InfoBlock& info)
+    : identity_(std::move(identity)), faults_(faults), image_(image), info_(info) {
+    for (std::size_t i = 0; i < kPasswordSize; ++i) {
+        info_[kPasswordOffset + i] = i < identity_.Password.size()
+                                         ? static_cast<std::uint8_t>(identity_.Password[i])
+                                         : 0xFF;
+    }
+}
+
+LineOutput RadioSimulator::Receive(std::span<const std::uint8_t> bytes) {
+    LineOutput output;
+    if (hungUp_ || bytes.empty()) return output;
+
+    std::vector<std::uint8_t> echo;
+    if (faults_.NoiseBeforeEcho > 0 && pending_.empty() && bytes.front() == kHandshakeRequest.front()) {
+        for (std::size_t i = 0; i < faults_.NoiseBeforeEcho; ++i) {
+            echo.push_back(kNoisePattern[i % std::size(kNoisePattern)]);
+        }
+    }
+    echo.insert(echo.end(), bytes.begin(), bytes.end());
+    output.Pieces.push_back(std::move(echo));
+
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    while (!pending_.empty() && !hungUp_ && ServeFront(output) == Step::Consumed) {
+    }
+    return output;
+}
+
+RadioSimulator::Step RadioSimulator::ServeFront(LineOutput& output) {
+    const auto drop = [this](std::size_t count) {
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+        return Step::Consumed;
+    };
+
+    if (!connected_) {
+        // Before the handshake the radio listens for nothing but "PROGRAM".
+        const auto found = std::search(pending_.begin(), pending_.end(), kHandshakeRequest.begin(),
+                                       kHandshakeRequest.end());
+        if (found == pending_.end()) {
+            const std::size_t keep = std::min(pending_.size(), kHandshakeRequest.size() - 1);
+            drop(pending_.size() - keep);
+            return Step::NeedMore;
+        }
+        drop(static_cast<std::size_t>(found - pending_.begin()) + kHandshakeRequest.size());
+        ++handshakes_;
+        connected_ = true;
+        Reply({'J', 'Z', kAck}, false, output);
+        return Step::Consumed;
+    }
+
+    switch (pending_.front()) {
+        case kIdentificationRequest:
+            drop(1);
+            Reply(IdentificationReply(), false, output);
+            return Step::Consumed;
+        case kReadCommand: {
+            if (pending_.size() < kFrameHeaderSize) return Step::NeedMore;
+            const auto address = static_cast<std::uint16_t>(pending_[1] << 8 | pending_[2]);
+            const std::uint8_t length = pending_[3];
+            drop(kFrameHeaderSize);
+            ServeRead(address, length, output);
+            return Step::Consumed;
+        }
+        case kWriteCommand: {
+            if (pending_.size() < kFrameHeaderSize) return Step::NeedMore;
+            const std::size_t frameSize = kFrameHeaderSize + pending_[3] + 2;
+            if (pending_.size() < frameSize) return Step::NeedMore;
+            const std::vector<std::uint8_t> frame(pending_.begin(),
+                                                  pending_.begin() + static_cast<std::ptrdiff_t>(frameSize));
+            drop(frameSize);
+            ServeWrite(frame, output);
+            return Step::Consumed;
+        }
+        default: break;
+    }
+
+    // A restarted link sends "PROGRAM" again; the session ends with "END".
+    if (CouldBecome(pending_, kHandshakeRequest) || CouldBecome(pending_, kEndRequest)) {
+        return Step::NeedMore;
+    }
+    if (StartsWith(pending_, kHandshakeRequest)) {
+        drop(kHandshakeRequest.size());
+        ++handshakes_;
+        Reply({'J', 'Z', kAck}, false, output);
+        return Step::Consumed;
+    }
+    if (StartsWith(pending_, kEndRequest)) {
+        drop(kEndRequest.size());
+        ++endRequests_;
+        connected_ = false;
+        if (!faults_.IgnoreEnd) Reply({kAck}, false, output);
+        return Step::Consumed;
+    }
+    return drop(1);
+}
+
+std::vector<std::uint8_t> RadioSimulator::IdentificationReply() const {
+    std::vector<std::uint8_t> reply{'I'};
+    AppendField(reply, identity_.ModelText, 7);
+    reply.push_back(identity_.ModelType);
+    AppendField(reply, identity_.Version, 4);
+    reply.push_back(0x00);
+    reply.push_back(0x00);
+    reply.push_back(kAck);
+    return reply;
+}
+
+std::uint8_t RadioSimulator::ByteAt(std::uint32_t address) const {
+    if (address < codeplug::address::kImageSize) return image_.Byte(address);
+    if (address >= kInfoBlockAddress && address < kInfoBlockAddress + kInfoBlockSize) {
+        return info_[address - kInfoBlockAddress];
+    }
+    return 0xFF;
+}
+
+void RadioSimulator::ServeRead(std::uint16_t address, std::uint8_t length, LineOutput& output) {
+    readAddresses_.push_back(address);
+    ++readReplies_;
+    const bool wrongAddress = faults_.WrongAddress == readReplies_;
+    const auto named = static_cast<std::uint16_t>(wrongAddress ? address + length : address);
+
+    std::vector<std::uint8_t> reply{kWriteCommand, static_cast<std::uint8_t>(named >> 8),
+                                    static_cast<std::uint8_t>(named & 0xFF), length};
+    for (std::uint32_t i = 0; i < length; ++i) reply.push_back(ByteAt(address + i));
+    std::uint8_t checksum = Checksum(std::span(reply).subspan(1));
+    if (faults_.CorruptChecksum == readReplies_) ++checksum;
+    reply.push_back(checksum);
+    reply.push_back(kAck);
+    Reply(std::move(reply), true, output);
+}
+
+void RadioSimulator::ServeWrite(std::span<const std::uint8_t> frame, LineOutput& output) {
+    // A frame with a wrong checksum or without its final ACK gets no answer, so the sender resends.
+    const std::size_t length = frame[3];
+    const std::uint8_t checksum = frame[kFrameHeaderSize + length];
+    if (checksum != Checksum(frame.subspan(1, kFrameHeaderSize - 1 + length)) || frame.back() != kAck) {
+        return;
+    }
+    const auto address = static_cast<std::uint16_t>(frame[1] << 8 | frame[2]);
+    writeAddresses_.push_back(address);
+    for (std::size_t i = 0; i < length; ++i) {
+        if (address + i < codeplug::address::kImageSize) {
+            image_.SetByte(address + i, frame[kFrameHeaderSize + i]);
+        }
+    }
+    Reply({kAck}, true, output);
+}
+
+void RadioSimulator::Reply(std::vector<std::uint8_t> reply, bool isBlock, LineOutput& output) {
+    ++replies_;
+    if (faults_.DropReply != replies_) {
+        const std::size_t pieceSize = faults_.ReplyPieceSize > 0 ? faults_.ReplyPieceSize : reply.size();
+        for (std::size_t start = 0; start < reply.size(); start += pieceSize) {
+            const std::size_t end = std::min(reply.size(), start + pieceSize);
+            output.Pieces.emplace_back(reply.begin() + static_cast<std::ptrdiff_t>(start),
+                                       reply.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+    }
+    if (isBlock) {
+        ++blockReplies_;
+        if (faults_.HangUpAfterBlocks == blockReplies_) {
+            hungUp_ = true;
+            output.HangUp = true;
+            pending_.clear();
+        }
+    }
+}
+
+}  // namespace mv38::sim
