@@ -240,14 +240,16 @@ TEST(RadioSimulator, RepliesLeaveInPiecesOfTheGivenSize) {
     EXPECT_EQ(output.Pieces[5].size(), 2U);
 }
 
-TEST(RadioSimulator, HangsUpAfterTheNamedBlockAndStaysSilent) {
+TEST(RadioSimulator, HangsUpAtTheRequestAfterTheNamedBlockAndStaysSilent) {
     RadioSimulator radio({}, {.HangUpAfterBlocks = 2});
     Connect(radio);
-    EXPECT_FALSE(radio.Receive(ReadRequest(0)).HangUp);
-    const LineOutput second = radio.Receive(WriteFrame(16, 0));
-    EXPECT_TRUE(second.HangUp);
-    EXPECT_EQ(second.Pieces.back(), Bytes{0x06});
-    EXPECT_TRUE(radio.HungUp());
+    EXPECT_EQ(ReplyTo(radio, Bytes{0x02}).size(), 16U) << "identification is no block";
+    EXPECT_EQ(ReplyTo(radio, ReadRequest(0)).size(), 22U);
+    EXPECT_EQ(ReplyTo(radio, WriteFrame(16, 0)), Bytes{0x06});
+    EXPECT_FALSE(radio.HungUp());
+    const LineOutput third = radio.Receive(ReadRequest(32));
+    EXPECT_TRUE(third.HangUp);
+    EXPECT_TRUE(third.Pieces.empty());
     EXPECT_TRUE(radio.Receive(B("PROGRAM")).Pieces.empty());
 }
 

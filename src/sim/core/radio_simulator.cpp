@@ -68,6 +68,13 @@ RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults,
 LineOutput RadioSimulator::Receive(std::span<const std::uint8_t> bytes) {
     LineOutput output;
     if (hungUp_ || bytes.empty()) return output;
+    if (faults_.HangUpAfterBlocks > 0 && blockReplies_ >= faults_.HangUpAfterBlocks) {
+        // The line drops as the next request goes out, so the replies before it all arrived.
+        hungUp_ = true;
+        output.HangUp = true;
+        pending_.clear();
+        return output;
+    }
 
     std::vector<std::uint8_t> echo;
     if (faults_.NoiseBeforeEcho > 0 && pending_.empty() && bytes.front() == kHandshakeRequest.front()) {
@@ -79,7 +86,7 @@ LineOutput RadioSimulator::Receive(std::span<const std::uint8_t> bytes) {
     output.Pieces.push_back(std::move(echo));
 
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-    while (!pending_.empty() && !hungUp_ && ServeFront(output) == Step::Consumed) {
+    while (!pending_.empty() && ServeFront(output) == Step::Consumed) {
     }
     return output;
 }
@@ -214,14 +221,7 @@ void RadioSimulator::Reply(std::vector<std::uint8_t> reply, bool isBlock, LineOu
                                        reply.begin() + static_cast<std::ptrdiff_t>(end));
         }
     }
-    if (isBlock) {
-        ++blockReplies_;
-        if (faults_.HangUpAfterBlocks == blockReplies_) {
-            hungUp_ = true;
-            output.HangUp = true;
-            pending_.clear();
-        }
-    }
+    if (isBlock) ++blockReplies_;
 }
 
 }  // namespace mv38::sim

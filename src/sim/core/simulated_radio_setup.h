@@ -22,7 +22,7 @@ struct SimulatorFaults {
     std::size_t NoiseBeforeEcho = 0;  // this many noise bytes precede the echo of every handshake request
     std::size_t ReplyPieceSize = 0;   // replies leave in pieces of this many bytes
     bool IgnoreEnd = false;           // "END" is echoed but never acknowledged
-    int HangUpAfterBlocks = 0;        // the line drops right after the n-th block reply or write acknowledgement
+    int HangUpAfterBlocks = 0;        // after n block replies or write acknowledgements the line drops at the next request
 };
 
 }  // namespace mv38::sim
