@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
 
     try {
         if (options.identity.ModelText.size() > 7 || options.identity.Version.size() > 4 ||
-            options.identity.Password.size() > sim::kPasswordSize) {
+            options.identity.Password.size() > link::kPasswordLength) {
             throw std::runtime_error("model text, version or password too long");
         }
         codeplug::CodeplugImage image = sim::ErasedImage();

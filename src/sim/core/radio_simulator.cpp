@@ -1,19 +1,22 @@
 #include "sim/core/radio_simulator.h"
 
+#include "link/frames.h"
+
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 namespace mv38::sim {
 
 namespace {
 
-constexpr std::string_view kHandshakeRequest = "PROGRAM";
-constexpr std::string_view kEndRequest = "END";
-constexpr std::uint8_t kAck = 0x06;
-constexpr std::uint8_t kIdentificationRequest = 0x02;
-constexpr std::uint8_t kReadCommand = 'R';
-constexpr std::uint8_t kWriteCommand = 'W';
+using link::kAck;
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+const std::string_view kHandshakeText = AsText(link::kHandshakeRequest);
+const std::string_view kEndText = AsText(link::kEndRequest);
 constexpr std::size_t kFrameHeaderSize = 4;  // command, address high, address low, length
 
 // A pattern that cannot be mistaken for the start of a reply or an echo.
@@ -26,16 +29,6 @@ bool StartsWith(const std::vector<std::uint8_t>& bytes, std::string_view text) {
 // True while the bytes received so far could still grow into the text.
 bool CouldBecome(const std::vector<std::uint8_t>& bytes, std::string_view text) {
     return bytes.size() < text.size() && std::equal(bytes.begin(), bytes.end(), text.begin());
-}
-
-std::uint8_t Checksum(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), 0U));
-}
-
-void AppendField(std::vector<std::uint8_t>& out, std::string_view text, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) {
-        out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0xFF);
-    }
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults)
 RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults,
                                const codeplug::CodeplugImage& image, const InfoBlock& info)
     : identity_(std::move(identity)), faults_(faults), image_(image), info_(info) {
-    for (std::size_t i = 0; i < kPasswordSize; ++i) {
+    for (std::size_t i = 0; i < link::kPasswordLength; ++i) {
         info_[kPasswordOffset + i] = i < identity_.Password.size()
                                          ? static_cast<std::uint8_t>(identity_.Password[i])
                                          : 0xFF;
@@ -77,7 +70,7 @@ LineOutput RadioSimulator::Receive(std::span<const std::uint8_t> bytes) {
     }
 
     std::vector<std::uint8_t> echo;
-    if (faults_.NoiseBeforeEcho > 0 && pending_.empty() && bytes.front() == kHandshakeRequest.front()) {
+    if (faults_.NoiseBeforeEcho > 0 && pending_.empty() && bytes.front() == link::kHandshakeRequest.front()) {
         for (std::size_t i = 0; i < faults_.NoiseBeforeEcho; ++i) {
             echo.push_back(kNoisePattern[i % std::size(kNoisePattern)]);
         }
@@ -99,26 +92,25 @@ RadioSimulator::Step RadioSimulator::ServeFront(LineOutput& output) {
 
     if (!connected_) {
         // Before the handshake the radio listens for nothing but "PROGRAM".
-        const auto found = std::search(pending_.begin(), pending_.end(), kHandshakeRequest.begin(),
-                                       kHandshakeRequest.end());
+        const auto found = std::search(pending_.begin(), pending_.end(), kHandshakeText.begin(), kHandshakeText.end());
         if (found == pending_.end()) {
-            const std::size_t keep = std::min(pending_.size(), kHandshakeRequest.size() - 1);
+            const std::size_t keep = std::min(pending_.size(), kHandshakeText.size() - 1);
             drop(pending_.size() - keep);
             return Step::NeedMore;
         }
-        drop(static_cast<std::size_t>(found - pending_.begin()) + kHandshakeRequest.size());
+        drop(static_cast<std::size_t>(found - pending_.begin()) + kHandshakeText.size());
         ++handshakes_;
         connected_ = true;
-        Reply({'J', 'Z', kAck}, false, output);
+        Reply({link::kHandshakeReply.begin(), link::kHandshakeReply.end()}, false, output);
         return Step::Consumed;
     }
 
     switch (pending_.front()) {
-        case kIdentificationRequest:
+        case link::kIdentifyCommand:
             drop(1);
-            Reply(IdentificationReply(), false, output);
+            Reply(link::IdentificationReply(identity_.ModelText, identity_.ModelType, identity_.Version), false, output);
             return Step::Consumed;
-        case kReadCommand: {
+        case link::kReadCommand: {
             if (pending_.size() < kFrameHeaderSize) return Step::NeedMore;
             const auto address = static_cast<std::uint16_t>(pending_[1] << 8 | pending_[2]);
             const std::uint8_t length = pending_[3];
@@ -126,7 +118,7 @@ RadioSimulator::Step RadioSimulator::ServeFront(LineOutput& output) {
             ServeRead(address, length, output);
             return Step::Consumed;
         }
-        case kWriteCommand: {
+        case link::kWriteCommand: {
             if (pending_.size() < kFrameHeaderSize) return Step::NeedMore;
             const std::size_t frameSize = kFrameHeaderSize + pending_[3] + 2;
             if (pending_.size() < frameSize) return Step::NeedMore;
@@ -140,34 +132,23 @@ RadioSimulator::Step RadioSimulator::ServeFront(LineOutput& output) {
     }
 
     // A restarted link sends "PROGRAM" again; the session ends with "END".
-    if (CouldBecome(pending_, kHandshakeRequest) || CouldBecome(pending_, kEndRequest)) {
+    if (CouldBecome(pending_, kHandshakeText) || CouldBecome(pending_, kEndText)) {
         return Step::NeedMore;
     }
-    if (StartsWith(pending_, kHandshakeRequest)) {
-        drop(kHandshakeRequest.size());
+    if (StartsWith(pending_, kHandshakeText)) {
+        drop(kHandshakeText.size());
         ++handshakes_;
-        Reply({'J', 'Z', kAck}, false, output);
+        Reply({link::kHandshakeReply.begin(), link::kHandshakeReply.end()}, false, output);
         return Step::Consumed;
     }
-    if (StartsWith(pending_, kEndRequest)) {
-        drop(kEndRequest.size());
+    if (StartsWith(pending_, kEndText)) {
+        drop(kEndText.size());
         ++endRequests_;
         connected_ = false;
         if (!faults_.IgnoreEnd) Reply({kAck}, false, output);
         return Step::Consumed;
     }
     return drop(1);
-}
-
-std::vector<std::uint8_t> RadioSimulator::IdentificationReply() const {
-    std::vector<std::uint8_t> reply{'I'};
-    AppendField(reply, identity_.ModelText, 7);
-    reply.push_back(identity_.ModelType);
-    AppendField(reply, identity_.Version, 4);
-    reply.push_back(0x00);
-    reply.push_back(0x00);
-    reply.push_back(kAck);
-    return reply;
 }
 
 std::uint8_t RadioSimulator::ByteAt(std::uint32_t address) const {
@@ -181,31 +162,23 @@ std::uint8_t RadioSimulator::ByteAt(std::uint32_t address) const {
 void RadioSimulator::ServeRead(std::uint16_t address, std::uint8_t length, LineOutput& output) {
     readAddresses_.push_back(address);
     ++readReplies_;
+    std::vector<std::uint8_t> data(length);
+    for (std::uint32_t i = 0; i < length; ++i) data[i] = ByteAt(address + i);
     const bool wrongAddress = faults_.WrongAddress == readReplies_;
-    const auto named = static_cast<std::uint16_t>(wrongAddress ? address + length : address);
-
-    std::vector<std::uint8_t> reply{kWriteCommand, static_cast<std::uint8_t>(named >> 8),
-                                    static_cast<std::uint8_t>(named & 0xFF), length};
-    for (std::uint32_t i = 0; i < length; ++i) reply.push_back(ByteAt(address + i));
-    std::uint8_t checksum = Checksum(std::span(reply).subspan(1));
-    if (faults_.CorruptChecksum == readReplies_) ++checksum;
-    reply.push_back(checksum);
-    reply.push_back(kAck);
+    std::vector<std::uint8_t> reply =
+        link::DataFrame(static_cast<std::uint16_t>(wrongAddress ? address + length : address), data);
+    if (faults_.CorruptChecksum == readReplies_) ++reply[reply.size() - 2];
     Reply(std::move(reply), true, output);
 }
 
 void RadioSimulator::ServeWrite(std::span<const std::uint8_t> frame, LineOutput& output) {
     // A frame with a wrong checksum or without its final ACK gets no answer, so the sender resends.
-    const std::size_t length = frame[3];
-    const std::uint8_t checksum = frame[kFrameHeaderSize + length];
-    if (checksum != Checksum(frame.subspan(1, kFrameHeaderSize - 1 + length)) || frame.back() != kAck) {
-        return;
-    }
-    const auto address = static_cast<std::uint16_t>(frame[1] << 8 | frame[2]);
-    writeAddresses_.push_back(address);
-    for (std::size_t i = 0; i < length; ++i) {
-        if (address + i < codeplug::address::kImageSize) {
-            image_.SetByte(address + i, frame[kFrameHeaderSize + i]);
+    const auto parsed = link::ParseDataFrame(frame);
+    if (!parsed) return;
+    writeAddresses_.push_back(parsed->Address);
+    for (std::size_t i = 0; i < parsed->Data.size(); ++i) {
+        if (parsed->Address + i < codeplug::address::kImageSize) {
+            image_.SetByte(parsed->Address + i, parsed->Data[i]);
         }
     }
     Reply({kAck}, true, output);

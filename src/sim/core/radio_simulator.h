@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "codeplug/codeplug_image.h"
+#include "link/frames.h"
 #include "sim/core/simulated_radio_setup.h"
 
 namespace mv38::sim {
 
-inline constexpr std::uint32_t kInfoBlockAddress = 15104;  // radio addresses 15104..15359
-inline constexpr std::size_t kInfoBlockSize = 256;
-inline constexpr std::size_t kPasswordOffset = 24;  // radio addresses 15128..15131
-inline constexpr std::size_t kPasswordSize = 4;
+inline constexpr std::uint32_t kInfoBlockAddress = link::kDeviceInfoFirst;
+inline constexpr std::size_t kInfoBlockSize = link::kDeviceInfoLast - link::kDeviceInfoFirst + 1;
+// The password block's password bytes, as an offset into the information block.
+inline constexpr std::size_t kPasswordOffset =
+    link::kPasswordBlockAddress - link::kDeviceInfoFirst + link::kPasswordOffset;
 
 using InfoBlock = std::array<std::uint8_t, kInfoBlockSize>;
 
@@ -57,7 +59,6 @@ private:
     void ServeWrite(std::span<const std::uint8_t> frame, LineOutput& output);
     void Reply(std::vector<std::uint8_t> reply, bool isBlock, LineOutput& output);
     std::uint8_t ByteAt(std::uint32_t address) const;
-    std::vector<std::uint8_t> IdentificationReply() const;
 
     RadioIdentity identity_;
     SimulatorFaults faults_;
