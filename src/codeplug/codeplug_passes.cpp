@@ -21,10 +21,10 @@ void ClearImage(CodeplugImage& image, factory::TestRecorder& recorder) {
 const std::array<RegionStep, 5>& RegionSteps() {
     static const std::array<RegionStep, 5> steps{{
         {"SetCommDataByFrequencyError", EncodeChannelRegion, DecodeChannelRegion},
-        {"SetCommDataByOptionError", EncodeOptionRegion, DecodeOptionRegion},
+        {"SetCommDataByOptionError", EncodeOptions, DecodeOptions},
         {"SetCommDataBy5ToneError", EncodeFiveTone, DecodeFiveTone},
-        {"SetCommDataByDTMFError", EncodeDtmfRegion, DecodeDtmfRegion},
-        {"SetCommDataByDTMFCommuBookError", EncodeCommBookRegion, DecodeCommBookRegion},
+        {"SetCommDataByDTMFError", EncodeDtmf, DecodeDtmf},
+        {"SetCommDataByDTMFCommuBookError", EncodeCommBook, DecodeCommBook},
     }};
     return steps;
 }
