@@ -1,0 +1,171 @@
+#include "link/qt/serial_link_port.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "link/frames.h"
+#include "link/link_receiver.h"
+#include "link/qt/link_trace.h"
+#include "link/qt/port_open_failure.h"
+#include "link/qt/reply_timer.h"
+#include "link/serial_ports.h"
+#include "simulator_process.h"
+
+namespace mv38::link {
+namespace {
+
+using testing::SimulatorProcess;
+using testing::WaitUntil;
+
+class NoPorts : public PortCatalog {
+public:
+    std::vector<NumberedPort> ListPorts() const override { return {}; }
+};
+
+class Recorder : public LinkReceiver, public LinkTrace {
+public:
+    std::vector<Bytes> chunks;
+    std::size_t bytesArrived = 0;
+    int lost = 0;
+    int fired = 0;
+
+    void ChunkReceived(std::span<const std::uint8_t> chunk) override { chunks.emplace_back(chunk.begin(), chunk.end()); }
+    void PortLost() override { ++lost; }
+    void TimerFired() override { ++fired; }
+
+    void BytesSent(std::span<const std::uint8_t>) override {}
+    void BytesReceived(std::span<const std::uint8_t> bytes) override { bytesArrived += bytes.size(); }
+    void ReplyTimerExpired() override {}
+    void PortEvent(const std::string&) override {}
+};
+
+Bytes Concat(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    Bytes all(a.begin(), a.end());
+    all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+struct Line {
+    explicit Line(const QStringList& arguments) : simulator(arguments), port(catalog) {
+        port.SetReceiver(&recorder);
+        port.SetTrace(&recorder);
+    }
+    // Sends the request and waits for one chunk of echo and reply together.
+    Bytes Exchange(std::span<const std::uint8_t> request, std::size_t replyLength) {
+        recorder.chunks.clear();
+        port.SetReceiveThreshold(request.size() + replyLength);
+        EXPECT_TRUE(port.Send(request).Ok);
+        EXPECT_TRUE(WaitUntil([&] { return !recorder.chunks.empty(); }));
+        return recorder.chunks.empty() ? Bytes{} : recorder.chunks.front();
+    }
+
+    SimulatorProcess simulator;
+    NoPorts catalog;
+    SerialLinkPort port;
+    Recorder recorder;
+};
+
+TEST(SerialLinkPort, HandsOnAReplyDeliveredInPiecesOnlyOnceTheThresholdIsReached) {
+    Line line({"--reply-pieces", "3"});
+    ASSERT_TRUE(line.simulator.Started());
+    ASSERT_TRUE(line.port.Open(line.simulator.Path()).Ok);
+
+    EXPECT_EQ(line.Exchange(kHandshakeRequest, 3), Concat(kHandshakeRequest, kHandshakeReply));
+    const Bytes identification = line.Exchange(kIdentifyRequest, kIdentificationReplyLength);
+    EXPECT_EQ(identification.size(), 1 + kIdentificationReplyLength);
+    const Bytes request = ReadRequest(0, 16);
+    const Bytes reply = line.Exchange(request, kDataFrameLength);
+    ASSERT_EQ(reply.size(), request.size() + kDataFrameLength);
+    EXPECT_TRUE(ParseDataFrame(std::span(reply).subspan(request.size())).has_value());
+    EXPECT_EQ(line.recorder.chunks.size(), 1U);
+}
+
+TEST(SerialLinkPort, EverySendStartsFromEmptyBuffers) {
+    Line line({});
+    ASSERT_TRUE(line.simulator.Started());
+    ASSERT_TRUE(line.port.Open(line.simulator.Path()).Ok);
+
+    // The handshake reply arrives but stays below the threshold, so it waits in the port.
+    line.port.SetReceiveThreshold(100);
+    ASSERT_TRUE(line.port.Send(kHandshakeRequest).Ok);
+    ASSERT_TRUE(WaitUntil([&] { return line.recorder.bytesArrived >= 10; }));
+    EXPECT_TRUE(line.recorder.chunks.empty());
+
+    const Bytes identification = line.Exchange(kIdentifyRequest, kIdentificationReplyLength);
+    ASSERT_EQ(identification.size(), 1 + kIdentificationReplyLength);
+    EXPECT_EQ(identification[0], kIdentifyCommand);
+    EXPECT_EQ(identification[1], kIdentifyReplyCommand);
+}
+
+TEST(SerialLinkPort, ADeviceThatGoesAwayIsClosedAndReportedOnce) {
+    Line line({"--hang-up-after", "1"});
+    ASSERT_TRUE(line.simulator.Started());
+    ASSERT_TRUE(line.port.Open(line.simulator.Path()).Ok);
+    line.Exchange(kHandshakeRequest, 3);
+    line.Exchange(ReadRequest(0, 16), kDataFrameLength);
+
+    line.port.SetReceiveThreshold(26);
+    ASSERT_TRUE(line.port.Send(ReadRequest(16, 16)).Ok);
+    ASSERT_TRUE(WaitUntil([&] { return line.recorder.lost > 0; }));
+    EXPECT_FALSE(line.port.IsOpen());
+    EXPECT_TRUE(line.simulator.WaitForExit());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(line.recorder.lost, 1);
+    EXPECT_FALSE(line.port.Send(ReadRequest(16, 16)).Ok);
+}
+
+TEST(SerialLinkPort, OpenFailuresNameTheDeviceAndWhatToDo) {
+    SimulatorProcess simulator({});
+    ASSERT_TRUE(simulator.Started());
+    NoPorts catalog;
+    SerialLinkPort holder(catalog);
+    ASSERT_TRUE(holder.Open(simulator.Path()).Ok);
+
+    struct Case {
+        std::string name;
+        std::string device;
+        std::string reasonPart;
+    };
+    const Case cases[] = {
+        {simulator.Path(), simulator.Path(), "another program holds"},
+        {"/dev/mv38-no-such-device", "/dev/mv38-no-such-device", "no such device"},
+        {"COM7", "COM7", "COM7 is not present"},
+        {"0", "0", "no serial port chosen"},
+    };
+    for (const Case& c : cases) {
+        SerialLinkPort port(catalog);
+        const PortResult result = port.Open(c.name);
+        EXPECT_FALSE(result.Ok) << c.name;
+        EXPECT_FALSE(port.IsOpen()) << c.name;
+        EXPECT_EQ(result.Device, c.device);
+        EXPECT_NE(result.Reason.find(c.reasonPart), std::string::npos) << result.Reason;
+    }
+}
+
+TEST(PortOpenFailure, PermissionDeniedNamesTheGroupThatGrantsAccess) {
+    const std::string text = DescribeOpenFailure({OpenFailure::Kind::PermissionDenied, "dialout", ""});
+    EXPECT_NE(text.find("permission denied"), std::string::npos);
+    EXPECT_NE(text.find("\"dialout\""), std::string::npos);
+    EXPECT_NE(text.find("membership in that group grants access"), std::string::npos);
+}
+
+TEST(ReplyTimer, FiresOnceAndCanBeStopped) {
+    Recorder recorder;
+    ReplyTimer timer;
+    timer.SetReceiver(&recorder);
+    timer.Start(std::chrono::milliseconds(5));
+    EXPECT_TRUE(timer.IsActive());
+    ASSERT_TRUE(WaitUntil([&] { return recorder.fired > 0; }));
+    EXPECT_FALSE(timer.IsActive());
+
+    EXPECT_EQ(recorder.fired, 1);
+
+    timer.Start(std::chrono::milliseconds(1));
+    timer.Stop();
+    EXPECT_FALSE(timer.IsActive());
+}
+
+}  // namespace
+}  // namespace mv38::link
