@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mv38::app {
+struct AppState;
+class Prompts;
+}  // namespace mv38::app
+
+namespace mv38::codeplug {
+
+// Broadcast receiver frequencies: the record text is eight digits in 100 Hz units (00876000 is
+// 87.6 MHz), "FFFFFFFF" for none.
+
+// Entry in MHz to record text; empty or non-numeric gives the empty text.
+std::string FmToRecord(std::string_view entry);
+
+// The entry limited to the receiver's range (76.0 to 108.0 MHz, with text 2001 and the warning
+// icon when outside or not a number) and put on the 50 kHz raster. Shown with "#0.0000".
+double CheckFmFrequency(std::string_view entry, const app::AppState& app, app::Prompts& prompts);
+
+// Record text to display text ("00876000" -> "87.60"); a text that is not a number shows
+// "Not IsNumeric" and gives "76.0000".
+std::string FmRecordToDisplay(std::string_view record, app::Prompts& prompts);
+
+}  // namespace mv38::codeplug

@@ -1,0 +1,127 @@
+#include "codeplug/frequency_conversions.h"
+
+#include <cmath>
+
+#include "app/app_state.h"
+#include "app/number_format.h"
+#include "codeplug/band_checks.h"
+#include "codeplug/channel_record.h"
+#include "codeplug/codec_context.h"
+#include "codeplug/conversion_messages.h"
+#include "codeplug/fixed_text.h"
+
+namespace mv38::codeplug {
+namespace {
+
+constexpr std::string_view kBlankRecord = "FFFFFFFFF";
+constexpr double kMaximumOffset = 80.0;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A display text as a value; blank and non-numeric texts count as zero.
+double DisplayValue(std::string_view display) { return app::ParseNumber(display).value_or(0.0); }
+
+}  // namespace
+
+std::string ByteToHex(std::uint8_t value) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+std::string FrequencyToRecord(std::string_view entry) {
+    if (entry.empty()) return {};
+    const auto value = app::ParseNumber(entry);
+    if (!value) return {};
+    if (entry.find('.') != std::string_view::npos) return app::FormatNumber(*value * 100000.0, "000000000");
+    if (entry.size() < 4) return app::FormatNumber(*value, "0000") + "00000";
+    return "0" + std::string(entry.substr(0, 3));
+}
+
+std::string RecordToFrequency(std::string_view record, app::Prompts& prompts) {
+    const std::string clean = CleanFixedText(record);
+    if (clean.empty() || clean == kBlankRecord) return {};
+    const std::string withPoint = clean.substr(0, 4) + "." + (clean.size() > 4 ? clean.substr(4) : "");
+    const auto value = app::IsNumeric(clean) ? app::ParseNumber(withPoint) : std::nullopt;
+    if (!value) {
+        ShowNotNumericMessage(prompts);
+        return {};
+    }
+    return app::FormatNumber(*value, "#0.00000");
+}
+
+std::string EntryToRxDisplay(std::string_view entry, std::string_view oldRecord,
+                             const app::AppState& app, app::Prompts& prompts) {
+    double fallback = 0.0;
+    if (!CleanFixedText(oldRecord).empty()) fallback = DisplayValue(RecordToFrequency(oldRecord, prompts));
+    if (const auto value = app::ParseNumber(entry)) {
+        return app::FormatNumber(CheckRxFrequency(*value, fallback, app, prompts), "000.00000");
+    }
+    ShowOutOfBandMessage(app, prompts);
+    return app::FormatNumber(fallback != 0.0 ? fallback : app.Bands.RxLow[0], "000.00000");
+}
+
+std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay,
+                          std::int16_t& shift, const app::AppState& app, app::Prompts& prompts) {
+    const auto offset = app::ParseNumber(offsetEntry);
+    const auto rx = app::ParseNumber(rxDisplay);
+    if (!offset || !rx) return "0.00000";
+
+    std::string result;
+    if (shift == 1 || shift == 2) {
+        double tx = app::RoundSignificant15(shift == 1 ? *rx + *offset : *rx - *offset);
+        tx = CheckTxFrequency(tx, *rx, app, prompts);
+        if (*rx < tx) shift = 1;
+        if (*rx > tx) shift = 2;
+        result = app::FormatNumber(std::fabs(tx - *rx), "#0.00000");
+    } else {
+        result = app::FormatNumber(*offset, "#0.00000");
+    }
+    if (app::RoundHalfEven(DisplayValue(result)) > kMaximumOffset) return "80.00000";
+    return result;
+}
+
+std::string TxDisplay(const ChannelRecord& record, app::Prompts& prompts) {
+    const std::string rxDisplay = RecordToFrequency(record.RxFrequency.Raw(), prompts);
+    switch (record.Shift) {
+        case 3: return RecordToFrequency(record.TxValue.Raw(), prompts);
+        case 1:
+        case 2: {
+            const auto rx = app::ParseNumber(rxDisplay);
+            if (!rx) return rxDisplay;
+            const auto offset = app::ParseNumber(RecordToFrequency(record.TxValue.Raw(), prompts));
+            if (!offset) return rxDisplay;
+            return app::FormatNumber(record.Shift == 1 ? *rx + *offset : *rx - *offset, "000.00000");
+        }
+        default: return rxDisplay;
+    }
+}
+
+std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
+    // Padding eight F to nine characters would leave F0 in the last byte: blank is written whole.
+    if (recordText.empty()) return {0xFF, 0xFF, 0xFF, 0xFF};
+    std::string digits(recordText);
+    while (digits.size() < 9) digits.push_back('0');
+    digits = digits.substr(digits.size() - 8);
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = HexDigit(digits[2 * i]);
+        const int low = HexDigit(digits[2 * i + 1]);
+        if (high < 0 || low < 0) throw EncodeFault("frequency digit is not hexadecimal: " + digits);
+        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ImageBytesToFrequency(std::span<const std::uint8_t, 4> bytes) {
+    std::string digits;
+    for (const std::uint8_t byte : bytes) digits += ByteToHex(byte);
+    if (!app::IsDigits(digits)) return std::nullopt;
+    return "0" + digits;
+}
+
+}  // namespace mv38::codeplug

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mv38::app {
+struct AppState;
+class Prompts;
+}  // namespace mv38::app
+
+namespace mv38::codeplug {
+
+struct ChannelRecord;
+
+// A radio frequency has three forms: the display text in MHz with five decimals ("136.12500"),
+// the record text of nine digits in 10 Hz units ("013612500"; empty or "FFFFFFFFF" for none) and
+// four packed BCD bytes in the image (13 61 25 00; FF FF FF FF for none).
+
+// Two upper-case hexadecimal digits ("0A", "FF").
+std::string ByteToHex(std::uint8_t value);
+
+// Entry text to record text. With a point: the value in 10 Hz units as nine digits. Without a
+// point, fewer than four characters are whole MHz (136 -> 013600000) and four or more give "0"
+// and the first three characters (43512 -> 0435), which the slot encoder pads on the right.
+// An empty or non-numeric entry gives the empty text.
+std::string FrequencyToRecord(std::string_view entry);
+
+// Record text to display text ("013612500" -> "136.12500"). Empty or "FFFFFFFFF" gives the empty
+// text; a text that is not a number shows "Not IsNumeric" and gives the empty text.
+std::string RecordToFrequency(std::string_view record, app::Prompts& prompts);
+
+// A typed receive frequency checked against the bands, as "000.00000". The old record value is
+// the fallback; a non-numeric entry shows the band message and gives the fallback, or the UHF
+// receive low limit when there is none.
+std::string EntryToRxDisplay(std::string_view entry, std::string_view oldRecord,
+                             const app::AppState& app, app::Prompts& prompts);
+
+// The offset field of a channel: rx and the offset entry give the transmit frequency for shift
+// 1 (plus) or 2 (minus); the transmit frequency is band checked and the shift follows the side
+// it ended up on. Returns the offset display text, at most "80.00000".
+std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay,
+                          std::int16_t& shift, const app::AppState& app, app::Prompts& prompts);
+
+// The transmit frequency shown for a channel.
+std::string TxDisplay(const ChannelRecord& record, app::Prompts& prompts);
+
+// Record text to the four image bytes: empty gives FF FF FF FF; otherwise the text is padded
+// with "0" on the right to nine characters and its last eight go in as digit pairs. A pair that
+// is not hexadecimal throws EncodeFault. Callers pass the cleaned receive text and the raw
+// transmit text.
+std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText);
+
+// The four image bytes as record text ("0" and eight digits), or nothing when they are not all
+// decimal digits (FF FF FF FF among them).
+std::optional<std::string> ImageBytesToFrequency(std::span<const std::uint8_t, 4> bytes);
+
+}  // namespace mv38::codeplug
