@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "app/program_state.h"
+
+namespace mv38::ui {
+
+class frmMain;
+class frmSplash;
+class QtPrompts;
+class QtFileDialogs;
+class PortDirectory;
+class RadioCommands;
+
+// What the command line of the desktop program asks for: mv38cps [FILE.dat] [--port P].
+struct DesktopOptions {
+    QString DataFile;
+    QString Port;
+};
+
+// Parses the arguments (without the program name); an error text when they make no sense.
+std::optional<DesktopOptions> ParseDesktopArguments(const QStringList& arguments, QString& error);
+
+// The running desktop program: start-up, the splash window, then the main window.
+class DesktopProgram : public QObject {
+    Q_OBJECT
+public:
+    DesktopProgram(DesktopOptions options, std::filesystem::path programFolder);
+    ~DesktopProgram() override;
+
+    // Runs the start-up steps and shows the splash window.
+    void Start();
+
+    app::ProgramState& State() { return state_; }
+    frmSplash* Splash() const { return splash_.get(); }
+    frmMain* MainWindow() const { return main_.get(); }
+
+signals:
+    void MainWindowShown(frmMain* window);
+
+private:
+    void ShowMainWindow();
+
+    DesktopOptions options_;
+    app::ProgramState state_;
+    QSettings placement_;
+    std::unique_ptr<QtPrompts> prompts_;
+    std::unique_ptr<QtFileDialogs> dialogs_;
+    std::unique_ptr<PortDirectory> ports_;
+    std::unique_ptr<RadioCommands> radio_;
+    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace mv38::ui

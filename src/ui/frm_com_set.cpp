@@ -1,0 +1,105 @@
+#include "ui/frm_com_set.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "ui/form_language.h"
+#include "ui/lang_texts.h"
+#include "ui/pending_core.h"
+#include "ui/port_directory.h"
+
+namespace mv38::ui {
+
+namespace {
+
+constexpr int kNt60PortCount = 255;
+
+QString ItemText(const PortEntry& port) {
+    QString text = "COM" + QString::number(port.Number);
+    if (!port.DevicePath.isEmpty()) text += "  " + port.DevicePath;
+    if (!port.Description.isEmpty()) text += "  " + port.Description;
+    return text;
+}
+
+}  // namespace
+
+FrmComSet::FrmComSet(app::AppState& app, PortDirectory& ports, QWidget* parent)
+    : QDialog(parent), app_(app), ports_(ports), Combo1_(new QComboBox(this)), Timer1_(new QTimer(this)) {
+    setObjectName("FrmComSet");
+    setWindowTitle(LangText(app, 1401));
+    auto* label = new QLabel(LangText(app, 1402), this);
+    label->setObjectName("Label1");
+    Combo1_->setObjectName("Combo1");
+    Combo1_->setMinimumWidth(Combo1_->fontMetrics().horizontalAdvance("COM255  /dev/ttyUSB0  USB serial port") + 40);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("CommandOK");
+    ok->setDefault(true);
+    buttons->addButton(QString(), QDialogButtonBox::RejectRole)->setObjectName("CommandCancel");
+    connect(ok, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(label);
+    line->addWidget(Combo1_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(line);
+    layout->addWidget(buttons);
+    SetOkCancelCaptions(*this, app);
+
+    connect(Combo1_, &QComboBox::currentIndexChanged, this, &FrmComSet::Combo1_Click);
+    connect(this, &QDialog::finished, Timer1_, &QTimer::stop);
+    if (app.OsIsNt60) {
+        filling_ = true;
+        for (int number = 1; number <= kNt60PortCount; ++number) Combo1_->addItem("COM" + QString::number(number), number);
+        filling_ = false;
+        const int index = Combo1_->findData(static_cast<int>(app.ComPort));
+        Combo1_->setCurrentIndex(index >= 0 ? index : 0);
+        rememberedPort_ = Combo1_->currentData().toInt();
+    } else {
+        FillList(app.ComPort);
+        connect(Timer1_, &QTimer::timeout, this, &FrmComSet::Timer1_Timer);
+        Timer1_->start(kRefreshMilliseconds);
+    }
+}
+
+void FrmComSet::FillList(int port) {
+    filling_ = true;
+    Combo1_->clear();
+    for (const PortEntry& entry : ports_.ListPorts()) Combo1_->addItem(ItemText(entry), entry.Number);
+    filling_ = false;
+    if (Combo1_->count() == 0) {
+        rememberedPort_ = 0;
+        return;
+    }
+    const int index = Combo1_->findData(port);
+    Combo1_->setCurrentIndex(index >= 0 ? index : 0);
+    rememberedPort_ = Combo1_->currentData().toInt();
+}
+
+void FrmComSet::Timer1_Timer() { FillList(rememberedPort_); }
+
+void FrmComSet::Combo1_Click(int index) {
+    if (filling_) return;
+    rememberedPort_ = index >= 0 ? Combo1_->itemData(index).toInt() : 0;
+}
+
+void FrmComSet::CommandOK_Click() {
+    Timer1_->stop();
+    if (Combo1_->currentIndex() < 0) {
+        app_.ComPort = 0;
+    } else if (const int number = LeadingNumber(Combo1_->currentText().mid(3)); number > 0) {
+        app_.ComPort = static_cast<std::int16_t>(number);
+        pending::WriteComPort(app_);
+    }
+    accept();
+}
+
+}  // namespace mv38::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QTimer;
+
+namespace mv38::app {
+struct AppState;
+}
+
+namespace mv38::ui {
+
+class PortDirectory;
+
+// Chooses the serial port of the radio link. The list follows the ports the machine has while
+// the window is open.
+class FrmComSet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRefreshMilliseconds = 3000;
+
+    FrmComSet(app::AppState& app, PortDirectory& ports, QWidget* parent = nullptr);
+
+    int RememberedPort() const { return rememberedPort_; }
+    QTimer& RefreshTimer() { return *Timer1_; }
+
+    void Timer1_Timer();
+    void Combo1_Click(int index);
+    void CommandOK_Click();
+
+private:
+    // Refills the list and selects the port, or the first one when it is gone.
+    void FillList(int port);
+
+    app::AppState& app_;
+    PortDirectory& ports_;
+    QComboBox* Combo1_;
+    QTimer* Timer1_;
+    int rememberedPort_ = 0;
+    bool filling_ = false;
+};
+
+}  // namespace mv38::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace mv38::app {
+struct AppState;
+}
+
+namespace mv38::ui {
+
+// Chooses the language for the rest of the run; the caller re-applies it to the main window.
+class FrmLanguage : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmLanguage(app::AppState& app, QWidget* parent = nullptr);
+
+    void CommandOK_Click();
+
+private:
+    app::AppState& app_;
+    QComboBox* Combo1_;
+};
+
+}  // namespace mv38::ui

@@ -1,0 +1,170 @@
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/prompts.h"
+#include "ui/channel_grid.h"
+#include "ui/file_dialogs.h"
+#include "ui/frm_about.h"
+#include "ui/frm_com_set.h"
+#include "ui/frm_language.h"
+#include "ui/frm_main.h"
+#include "ui/frm_model.h"
+#include "ui/lang_texts.h"
+#include "ui/pending_core.h"
+#include "ui/radio_commands.h"
+
+namespace mv38::ui {
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+void frmMain::mnuFileNew_Click() { NewCommand(); }
+
+void frmMain::NewCommand() {
+    app::Prompts& prompts = services_.Prompts;
+    if (pending::IsModified(state_)) {
+        // Every answer goes on to the reset question; only Yes saves first.
+        const auto answer = prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
+                                                app::kProgramTitle, app::MessageIcon::Warning,
+                                                app::MessageButtons::YesNoCancel);
+        if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+    }
+    if (!state_.App.SkipResetWarning) {
+        const auto answer = prompts.ShowMessage(BuiltinText(state_.App, Builtin::ResetWarning).toStdString(),
+                                                app::kProgramTitle, app::MessageIcon::Warning,
+                                                app::MessageButtons::OkCancel);
+        if (answer != app::MessageAnswer::Ok) return;
+    }
+    pending::NewDataFile(state_, prompts);
+    ShowListByData();
+}
+
+void frmMain::MnuSetInit_Click() {
+    state_.App.SkipResetWarning = true;
+    NewCommand();
+    state_.App.SkipResetWarning = false;
+}
+
+bool frmMain::AskSaveBeforeOpen() {
+    if (!pending::IsModified(state_)) return true;
+    const auto answer = services_.Prompts.ShowMessage(BuiltinText(state_.App, Builtin::SaveQuestion).toStdString(),
+                                                      app::kProgramTitle, app::MessageIcon::Warning,
+                                                      app::MessageButtons::YesNoCancel);
+    if (answer == app::MessageAnswer::Cancel) return false;
+    if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+    return true;
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (!AskSaveBeforeOpen()) return;
+    const auto chosen = services_.Dialogs.OpenFileName(fileFilter_);
+    if (!chosen) return;
+    state_.File.DataFileName = LocalPath(*chosen);
+    if (pending::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+}
+
+void frmMain::OpenDataFile(const QString& path) {
+    if (!AskSaveBeforeOpen()) return;
+    state_.File.DataFileName = LocalPath(path);
+    if (pending::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+}
+
+void frmMain::mnuFileSave_Click() {
+    if (state_.File.Untitled) {
+        mnuFileSaveAs_Click();
+        return;
+    }
+    // Only the name of the file is quoted, without its folder.
+    QString name = QFile::decodeName(QByteArray::fromStdString(state_.File.DataFileName));
+    name = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
+    const QString question = '"' + name + '"' + BuiltinText(state_.App, Builtin::OverwriteQuestion);
+    const auto answer = services_.Prompts.ShowMessage(question.toStdString(), app::kProgramTitle,
+                                                      app::MessageIcon::Question, app::MessageButtons::OkCancel);
+    if (answer == app::MessageAnswer::Ok) pending::SaveDataFile(state_, services_.Prompts);
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    const QString preset = QFile::decodeName(QByteArray::fromStdString(state_.File.DataFileName));
+    const auto chosen = services_.Dialogs.SaveFileName(fileFilter_, preset);
+    if (!chosen) return;
+    const std::string previous = state_.File.DataFileName;
+    state_.File.DataFileName = LocalPath(*chosen);
+    if (!pending::SaveDataFile(state_, services_.Prompts)) state_.File.DataFileName = previous;
+    ShowTitle();
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::MnuModelInfo_Click() {
+    FrmModel window(state_.App, services_.Prompts, this);
+    if (window.exec() == QDialog::Accepted && window.Changed()) {
+        pending::NewDataFile(state_, services_.Prompts);
+        ShowListByData();
+    }
+}
+
+void frmMain::mnuEditCH_Click() { MSFlexGrid1_DblClick(MSFlexGrid1_->Row(), MSFlexGrid1_->Col()); }
+
+void frmMain::MnuEMg_Click() {
+    if (services_.Radio != nullptr) services_.Radio->ReadDeviceInfo();
+}
+
+void frmMain::MnuSetCom_Click() {
+    FrmComSet window(state_.App, services_.Ports, this);
+    window.exec();
+}
+
+void frmMain::MnuSetLanguage_Click() {
+    FrmLanguage window(state_.App, this);
+    if (window.exec() == QDialog::Accepted) Form_ReLoad();
+}
+
+void frmMain::mnuProRead_Click() {
+    if (services_.Radio != nullptr) services_.Radio->ReadRadio();
+}
+
+void frmMain::MnuProWrite_Click() {
+    if (services_.Radio != nullptr) services_.Radio->WriteRadio();
+}
+
+void frmMain::MnuViewToolBar_Click() {
+    // The item checks itself when triggered; the bar follows the check mark.
+    tbToolBar_->setVisible(Action("MnuViewToolBar")->isChecked());
+    SizeControls(splitterTwips_);
+}
+
+void frmMain::MnuViewStatusBar_Click() {
+    statusBar()->setVisible(Action("MnuViewStatusBar")->isChecked());
+    SizeControls(splitterTwips_);
+}
+
+void frmMain::MnuHelpAbout_Click() {
+    frmAbout window(state_.App, services_.Prompts, this);
+    window.exec();
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    if (key == "TNewFile") {
+        mnuFileNew_Click();
+    } else if (key == "TOpenFile") {
+        mnuFileOpen_Click();
+    } else if (key == "TSaveFile") {
+        mnuFileSave_Click();
+    } else if (key == "TCommRead") {
+        mnuProRead_Click();
+    } else if (key == "TCommPort") {
+        MnuSetCom_Click();
+    } else if (key == "TCommWrite") {
+        MnuProWrite_Click();
+    } else if (key == "TAbout") {
+        MnuHelpAbout_Click();
+    }
+}
+
+}  // namespace mv38::ui

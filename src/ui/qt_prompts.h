@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "app/prompts.h"
+#include "ui/frm_progress.h"
+
+class QWidget;
+
+namespace mv38::app {
+struct AppState;
+}
+
+namespace mv38::ui {
+
+
+// The prompts of the core as real windows: message boxes, the password window and the progress
+// window, owned by the main window.
+class QtPrompts : public app::Prompts {
+public:
+    QtPrompts(const app::AppState& app, QWidget* parent);
+    ~QtPrompts() override;
+
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
+                                   app::MessageButtons buttons) override;
+    std::optional<std::string> AskPassword() override;
+    void OpenProgress(const std::string& title, const std::string& label) override;
+    void SetProgress(int percent) override;
+    void CloseProgress() override;
+
+    FrmProgress* Progress() const { return progress_; }
+
+private:
+    const app::AppState& app_;
+    QWidget* parent_;
+    QPointer<FrmProgress> progress_;
+    QString lastPassword_;  // the password window starts with what was entered last
+};
+
+// Message texts use CR LF line breaks; a message box wants plain line feeds.
+QString MessageText(const std::string& text);
+
+}  // namespace mv38::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace mv38::ui {
+
+// The three transfers with the radio, started from the menu and the toolbar.
+class RadioCommands {
+public:
+    virtual ~RadioCommands() = default;
+    virtual void ReadRadio() = 0;
+    virtual void WriteRadio() = 0;
+    virtual void ReadDeviceInfo() = 0;
+};
+
+}  // namespace mv38::ui
