@@ -471,13 +471,14 @@ void frmMain::MSFlexGrid1_DblClick(int row, int column) {
 void frmMain::MSFlexGrid1_ClipboardKey(QChar key) {
     if (state_.App.ModelType == 1 || state_.App.ModelType == 2) return;
     const int row = MSFlexGrid1_->Row();
+    codeplug::ChannelList& list = state_.Config.Channels;
     if (key == 'C') {
-        pending::CopyChannel(state_, row);
+        codeplug::CopyChannel(list, state_.Clipboard, row, false);
     } else if (key == 'X') {
-        pending::CutChannel(state_, row);
+        codeplug::CutChannel(list, state_.Clipboard, row, false);
         ReShowGrid(row);
     } else if (key == 'V') {
-        pending::PasteChannel(state_, row);
+        codeplug::PasteChannel(list, state_.Clipboard, row, false);
         ReShowGrid(row);
     }
 }

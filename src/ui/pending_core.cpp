@@ -86,9 +86,6 @@ bool SaveDataFile(app::ProgramState& state, app::Prompts&) {
     return true;
 }
 
-void CopyChannel(app::ProgramState&, int) {}
-void CutChannel(app::ProgramState&, int) {}
-void PasteChannel(app::ProgramState&, int) {}
 
 void WriteFeatureSwitches(const app::AppState& app) {
     std::ofstream out(app.ProgramFolder / "Setting.ini", std::ios::binary);

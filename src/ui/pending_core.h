@@ -20,9 +20,6 @@ void NewDataFile(app::ProgramState& state, app::Prompts& prompts);
 bool LoadDataFile(app::ProgramState& state, app::Prompts& prompts);
 bool SaveDataFile(app::ProgramState& state, app::Prompts& prompts);
 
-void CopyChannel(app::ProgramState& state, int number);
-void CutChannel(app::ProgramState& state, int number);
-void PasteChannel(app::ProgramState& state, int number);
 
 void WriteFeatureSwitches(const app::AppState& app);
 

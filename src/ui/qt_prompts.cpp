@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/frm_password.h"
+#include "ui/gbk_text.h"
 #include "ui/frm_progress.h"
 
 namespace mv38::ui {
@@ -61,11 +62,10 @@ app::MessageAnswer QtPrompts::ShowMessage(const std::string& text, const std::st
     return Answer(box.exec(), buttons);
 }
 
-std::optional<std::string> QtPrompts::AskPassword() {
-    FrmPassWord window(app_, lastPassword_, parent_);
+std::optional<std::string> QtPrompts::AskPassword(const std::string& current) {
+    FrmPassWord window(app_, FromGbk(current), parent_);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
-    lastPassword_ = window.Entry();
-    return lastPassword_.toStdString();
+    return ToGbk(window.Entry());
 }
 
 void QtPrompts::OpenProgress(const std::string& title, const std::string& label) {

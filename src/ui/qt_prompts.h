@@ -26,7 +26,7 @@ public:
 
     app::MessageAnswer ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
                                    app::MessageButtons buttons) override;
-    std::optional<std::string> AskPassword() override;
+    std::optional<std::string> AskPassword(const std::string& current) override;
     void OpenProgress(const std::string& title, const std::string& label) override;
     void SetProgress(int percent) override;
     void CloseProgress() override;
@@ -37,7 +37,6 @@ private:
     const app::AppState& app_;
     QWidget* parent_;
     QPointer<FrmProgress> progress_;
-    QString lastPassword_;  // the password window starts with what was entered last
 };
 
 // Message texts use CR LF line breaks; a message box wants plain line feeds.
