@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 255));
     app.add_option("--version", options.identity.Version, "Version text of the identification reply (up to 4 characters)")
         ->capture_default_str();
-    app.add_option("--password", options.identity.Password, "Radio password (up to 4 characters)");
+    app.add_option("--password", options.identity.Password,
+                   "Radio password (up to 4 characters), written into the information block; \"\" for none");
     app.add_option("--baud", options.baud, "Pace every byte as a serial line at this rate would; 0 sends at once")
         ->capture_default_str();
     app.add_flag("--verbose", options.verbose, "Show every byte received and sent on standard error");
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
 
     try {
         if (options.identity.ModelText.size() > 7 || options.identity.Version.size() > 4 ||
-            options.identity.Password.size() > link::kPasswordLength) {
+            options.identity.Password.value_or("").size() > link::kPasswordLength) {
             throw std::runtime_error("model text, version or password too long");
         }
         codeplug::CodeplugImage image = sim::ErasedImage();

@@ -96,7 +96,7 @@ TEST(RadioSimulator, AnswersARequestSplitAcrossChunksOnceItIsComplete) {
 }
 
 TEST(RadioSimulator, IdentificationReplyCarriesModelTypeAndVersion) {
-    RadioSimulator radio({.ModelText = "MV38-P", .ModelType = 2, .Version = "V100", .Password = ""}, {});
+    RadioSimulator radio({.ModelText = "MV38-P", .ModelType = 2, .Version = "V100", .Password = std::nullopt}, {});
     Connect(radio);
     const Bytes reply = ReplyTo(radio, Bytes{0x02});
     const Bytes expected = Concat({B("IMV38-P"), Bytes{0xFF, 0x02}, B("V100"), Bytes{0x00, 0x00, 0x06}});
@@ -136,10 +136,11 @@ TEST(RadioSimulator, ReadRepliesComeFromTheImageTheInformationBlockOrErasedMemor
 
 TEST(RadioSimulator, PasswordSitsInBytesEightToElevenOfTheBlockAt3B10) {
     struct Case {
-        std::string password;
+        std::optional<std::string> password;
         Bytes stored;
     };
     const Case cases[] = {
+        {std::nullopt, {24, 25, 26, 27}},
         {"", {0xFF, 0xFF, 0xFF, 0xFF}},
         {"ab", {'a', 'b', 0xFF, 0xFF}},
         {"1234", {'1', '2', '3', '4'}},
@@ -149,7 +150,7 @@ TEST(RadioSimulator, PasswordSitsInBytesEightToElevenOfTheBlockAt3B10) {
         Connect(radio);
         const Bytes reply = ReplyTo(radio, ReadRequest(0x3B10));
         ASSERT_EQ(reply.size(), 22U);
-        EXPECT_EQ(Bytes(reply.begin() + 4 + 8, reply.begin() + 4 + 12), c.stored) << c.password;
+        EXPECT_EQ(Bytes(reply.begin() + 4 + 8, reply.begin() + 4 + 12), c.stored) << c.password.value_or("none");
         EXPECT_EQ(reply[4], 16) << "the rest of the block is kept";
     }
 }

@@ -51,10 +51,10 @@ RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults)
 RadioSimulator::RadioSimulator(RadioIdentity identity, SimulatorFaults faults,
                                const codeplug::CodeplugImage& image, const InfoBlock& info)
     : identity_(std::move(identity)), faults_(faults), image_(image), info_(info) {
+    if (!identity_.Password) return;
+    const std::string& password = *identity_.Password;
     for (std::size_t i = 0; i < link::kPasswordLength; ++i) {
-        info_[kPasswordOffset + i] = i < identity_.Password.size()
-                                         ? static_cast<std::uint8_t>(identity_.Password[i])
-                                         : 0xFF;
+        info_[kPasswordOffset + i] = i < password.size() ? static_cast<std::uint8_t>(password[i]) : 0xFF;
     }
 }
 

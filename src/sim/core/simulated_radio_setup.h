@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace mv38::sim {
@@ -11,7 +12,9 @@ struct RadioIdentity {
     std::string ModelText = "MV38-P";  // up to 7 bytes, the rest of the field is FF
     std::uint8_t ModelType = 1;        // band version
     std::string Version = "V100";      // up to 4 bytes, the rest of the field is FF
-    std::string Password;              // up to 4 bytes; empty leaves the radio without a password
+    // Up to 4 bytes, written into the information block; without it the block's own bytes stand
+    // (all FF in an erased block: no password).
+    std::optional<std::string> Password;
 };
 
 // Faults the simulated radio can inject. Counts start at 1; 0 switches a fault off.
