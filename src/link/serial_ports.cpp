@@ -51,6 +51,12 @@ std::vector<NumberedPort> NumberPorts(const std::vector<SerialDevice>& devices,
     return ports;
 }
 
+bool PortExists(const std::vector<NumberedPort>& ports, int number) {
+    return std::any_of(ports.begin(), ports.end(), [number](const NumberedPort& port) { return port.Number == number; });
+}
+
+int FirstPort(const std::vector<NumberedPort>& ports) { return ports.empty() ? 0 : ports.front().Number; }
+
 std::optional<int> PortNumberOf(const std::string& name) {
     std::string digits = name;
     if (digits.size() > 3 && (digits.compare(0, 3, "COM") == 0 || digits.compare(0, 3, "com") == 0)) {

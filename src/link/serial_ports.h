@@ -33,6 +33,10 @@ using PortNumberAssignments = std::map<std::string, int>;
 std::vector<NumberedPort> NumberPorts(const std::vector<SerialDevice>& devices,
                                       PortNumberAssignments& assignments);
 
+bool PortExists(const std::vector<NumberedPort>& ports, int number);
+// The number of the first port, 0 when there is none.
+int FirstPort(const std::vector<NumberedPort>& ports);
+
 // The serial ports present on this machine. The port settings window and the command-line tool
 // list them through this, so tests can stand in a fixed list.
 class PortCatalog {

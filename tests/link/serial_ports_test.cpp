@@ -52,6 +52,15 @@ TEST(NumberPorts, NewcomersFillTheLowestFreeNumbers) {
     EXPECT_EQ(Numbers(ports), (std::vector<int>{1, 3, 5}));
 }
 
+TEST(NumberPorts, FirstPortIsTheLowestNumberPresent) {
+    PortNumberAssignments assignments{{"/dev/ttyS0", 1}, {"/dev/ttyUSB0", 4}};
+    const auto ports = NumberPorts({Device("/dev/ttyUSB0"), Device("/dev/ttyACM0")}, assignments);
+    EXPECT_EQ(FirstPort(ports), 2);
+    EXPECT_TRUE(PortExists(ports, 4));
+    EXPECT_FALSE(PortExists(ports, 1)) << "known but absent";
+    EXPECT_EQ(FirstPort({}), 0);
+}
+
 TEST(ResolvePortName, NumbersAreLookedUpAndAnythingElseIsADevicePath) {
     const std::vector<NumberedPort> ports{{3, "/dev/ttyS2", ""}, {12, "/dev/ttyUSB0", ""}};
     struct Case {

@@ -59,16 +59,8 @@ std::vector<NumberedPort> SystemPortCatalog::ListPorts() const {
     return ports;
 }
 
-bool SystemPortCatalog::PortExists(int portNumber) const {
-    for (const NumberedPort& port : ListPorts()) {
-        if (port.Number == portNumber) return true;
-    }
-    return false;
-}
+bool SystemPortCatalog::PortExists(int portNumber) const { return link::PortExists(ListPorts(), portNumber); }
 
-int SystemPortCatalog::FirstPort() const {
-    const std::vector<NumberedPort> ports = ListPorts();
-    return ports.empty() ? 0 : ports.front().Number;
-}
+int SystemPortCatalog::FirstPort() const { return link::FirstPort(ListPorts()); }
 
 }  // namespace mv38::link

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "app/port_directory.h"
 #include "link/serial_ports.h"
 
 namespace mv38::link {
@@ -13,15 +14,15 @@ namespace mv38::link {
 // recognised by vendor, product and serial number, so their number follows them to any USB
 // socket; every other device is recognised by its device path. Pseudo-terminals are never listed;
 // give their device path instead of a number.
-class SystemPortCatalog final : public PortCatalog {
+class SystemPortCatalog final : public PortCatalog, public app::PortDirectory {
 public:
     SystemPortCatalog();
     explicit SystemPortCatalog(QString assignmentsFile);
 
     std::vector<NumberedPort> ListPorts() const override;
 
-    bool PortExists(int portNumber) const;
-    int FirstPort() const;  // 0 when there is none
+    bool PortExists(int portNumber) const override;
+    int FirstPort() const override;
 
 private:
     QString assignmentsFile_;
