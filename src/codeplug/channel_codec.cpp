@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "codeplug/address_map.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
+#include "codeplug/frequency_conversions.h"
 #include "factory/test_recorder.h"
 
 namespace mv38::codeplug {
@@ -67,41 +70,15 @@ constexpr std::array<WordField, 3> kWordFields{{
 
 using SlotBytes = std::array<std::uint8_t, address::kChannelSlotSize>;
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Digits are padded with "0" on the right to nine and the last eight go to the slot, two per
-// byte; anything but a decimal digit there would reach the radio as a frequency it cannot read.
-void PutFrequency(SlotBytes& slot, std::size_t offset, std::string digits, const char* field) {
-    if (digits.size() < 9) digits.append(9 - digits.size(), '0');
-    const std::string_view last8 = std::string_view(digits).substr(digits.size() - 8);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const char high = last8[2 * i];
-        const char low = last8[2 * i + 1];
-        if (!IsDecimalDigit(high) || !IsDecimalDigit(low)) {
-            throw EncodeFault(std::string(field) + " is not a decimal frequency: " + digits);
-        }
-        slot[offset + i] = static_cast<std::uint8_t>(((high - '0') << 4) | (low - '0'));
-    }
-}
-
-void PutNoFrequency(SlotBytes& slot, std::size_t offset) {
-    for (std::size_t i = 0; i < 4; ++i) slot[offset + i] = 0xFF;
-}
-
-void PutReceiveFrequency(SlotBytes& slot, const ChannelRecord& record) {
-    const std::string value = record.RxFrequency.Clean();
-    if (value.empty() || value == "FFFFFFFFF") {
-        PutNoFrequency(slot, kRxOffset);
-        return;
-    }
-    PutFrequency(slot, kRxOffset, value, "RxFrequency");
+void PutFrequency(SlotBytes& slot, std::size_t offset, const std::array<std::uint8_t, 4>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 // The transmit field is not cleaned: only trailing blanks and NULs count as missing digits.
-void PutTransmitValue(SlotBytes& slot, const ChannelRecord& record) {
+std::string_view TransmitDigits(const ChannelRecord& record) {
     std::string_view raw = record.TxValue.Raw();
     while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
-    PutFrequency(slot, kTxOffset, std::string(raw), "TxValue");
+    return raw;
 }
 
 // The radio shows one byte per character; a character that takes two bytes in the code page
@@ -119,18 +96,8 @@ void PutName(SlotBytes& slot, const ChannelRecord& record) {
     }
 }
 
-// Eight hexadecimal digits of the four bytes, or no value when any digit is not decimal.
-bool TakeFrequency(const SlotBytes& slot, std::size_t offset, std::string& digits) {
-    digits.clear();
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::uint8_t byte = slot[offset + i];
-        const int high = byte >> 4;
-        const int low = byte & 0x0F;
-        if (high > 9 || low > 9) return false;
-        digits.push_back(static_cast<char>('0' + high));
-        digits.push_back(static_cast<char>('0' + low));
-    }
-    return true;
+std::optional<std::string> TakeFrequency(const SlotBytes& slot, std::size_t offset) {
+    return ImageBytesToFrequency(std::span<const std::uint8_t, 4>(slot.data() + offset, 4));
 }
 
 bool IsNameCharacter(std::uint8_t code) {
@@ -163,8 +130,8 @@ void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::s
     const auto target = image.Range(slot, address::kChannelSlotSize);
     SlotBytes bytes{};
     bytes[8] = target[8];
-    PutReceiveFrequency(bytes, record);
-    PutTransmitValue(bytes, record);
+    PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(record.RxFrequency.Clean()));
+    PutFrequency(bytes, kTxOffset, DigitsToImageBytes(TransmitDigits(record)));
     for (const BitField& field : kBitFields) {
         const std::int16_t value = record.*field.Member;
         if (value < 0 || value >= (1 << field.Width)) {
@@ -187,14 +154,15 @@ void DecodeChannelSlot(ChannelRecord& record, const CodeplugImage& image, std::s
     SlotBytes bytes{};
     std::copy(source.begin(), source.end(), bytes.begin());
 
-    std::string digits;
-    if (!TakeFrequency(bytes, kRxOffset, digits)) {
+    const std::optional<std::string> receive = TakeFrequency(bytes, kRxOffset);
+    if (!receive) {
         record.InUse = 0;
         return;
     }
-    record.RxFrequency = "0" + digits;
-    const bool hasTransmit = TakeFrequency(bytes, kTxOffset, digits);
-    record.TxValue = hasTransmit ? "0" + digits : std::string("000000000");
+    record.RxFrequency = *receive;
+    const std::optional<std::string> transmit = TakeFrequency(bytes, kTxOffset);
+    const bool hasTransmit = transmit.has_value();
+    record.TxValue = transmit.value_or("000000000");
 
     for (const BitField& field : kBitFields) {
         const int mask = (1 << field.Width) - 1;

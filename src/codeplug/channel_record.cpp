@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "codeplug/frequency_conversions.h"
+
 namespace mv38::codeplug {
 
 namespace {
@@ -81,6 +83,15 @@ ChannelRecord DefaultChannel(int number) {
     record.TxDcs = 17;
     record.RxDcs = 17;
     record.UserCtcss = 2511;
+    return record;
+}
+
+ChannelRecord NewChannel(int number, std::string_view frequency) {
+    ChannelRecord record = DefaultChannel(number);
+    record.RxFrequency = FrequencyToRecord(frequency);
+    record.TxValue = "000000000";
+    record.Shift = 0;
+    record.InUse = 1;
     return record;
 }
 

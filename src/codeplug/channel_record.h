@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "codeplug/address_map.h"
 #include "codeplug/fixed_text.h"
@@ -62,6 +63,10 @@ void ReadPacked(PackedReader& reader, ChannelRecord& record);
 // The record a number gets before anything is entered for it: absent, scanned, no receive
 // frequency, DCS 023N on both sides and a user tone of 251.1 Hz.
 ChannelRecord DefaultChannel(int number);
+
+// A channel just entered on a frequency (the entry text of the list or the editor): in use, no
+// shift, receive frequency converted with FrequencyToRecord.
+ChannelRecord NewChannel(int number, std::string_view frequency);
 
 // True for a memory channel number (1..200), a VFO (201, 202) or the TRF channel (203).
 bool IsChannelNumber(int number);

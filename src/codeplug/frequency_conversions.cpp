@@ -16,13 +16,6 @@ namespace {
 constexpr std::string_view kBlankRecord = "FFFFFFFFF";
 constexpr double kMaximumOffset = 80.0;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // A display text as a value; blank and non-numeric texts count as zero.
 double DisplayValue(std::string_view display) { return app::ParseNumber(display).value_or(0.0); }
 
@@ -101,20 +94,24 @@ std::string TxDisplay(const ChannelRecord& record, app::Prompts& prompts) {
     }
 }
 
-std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
-    // Padding eight F to nine characters would leave F0 in the last byte: blank is written whole.
-    if (recordText.empty()) return {0xFF, 0xFF, 0xFF, 0xFF};
-    std::string digits(recordText);
-    while (digits.size() < 9) digits.push_back('0');
-    digits = digits.substr(digits.size() - 8);
+std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
+    std::string padded(digits);
+    while (padded.size() < 9) padded.push_back('0');
+    const std::string_view last8 = std::string_view(padded).substr(padded.size() - 8);
+    // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
+    // frequency it cannot show.
+    if (!app::IsDigits(last8)) throw EncodeFault("frequency digit is not decimal: " + padded);
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const int high = HexDigit(digits[2 * i]);
-        const int low = HexDigit(digits[2 * i + 1]);
-        if (high < 0 || low < 0) throw EncodeFault("frequency digit is not hexadecimal: " + digits);
-        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+        bytes[i] = static_cast<std::uint8_t>((last8[2 * i] - '0') * 16 + (last8[2 * i + 1] - '0'));
     }
     return bytes;
+}
+
+std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
+    // Padding eight F to nine characters would leave F0 in the last byte: blank is written whole.
+    if (recordText.empty() || recordText == kBlankRecord) return {0xFF, 0xFF, 0xFF, 0xFF};
+    return DigitsToImageBytes(recordText);
 }
 
 std::optional<std::string> ImageBytesToFrequency(std::span<const std::uint8_t, 4> bytes) {

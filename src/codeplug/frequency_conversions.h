@@ -48,10 +48,12 @@ std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDispl
 // The transmit frequency shown for a channel.
 std::string TxDisplay(const ChannelRecord& record, app::Prompts& prompts);
 
-// Record text to the four image bytes: empty gives FF FF FF FF; otherwise the text is padded
-// with "0" on the right to nine characters and its last eight go in as digit pairs. A pair that
-// is not hexadecimal throws EncodeFault. Callers pass the cleaned receive text and the raw
-// transmit text.
+// Digits to the four image bytes: padded with "0" on the right to nine characters, the last eight
+// go in as digit pairs. Anything there that is not a decimal digit throws EncodeFault.
+std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits);
+
+// A cleaned record text to the four image bytes: empty or "FFFFFFFFF" gives FF FF FF FF,
+// anything else goes through DigitsToImageBytes.
 std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText);
 
 // The four image bytes as record text ("0" and eight digits), or nothing when they are not all

@@ -91,5 +91,19 @@ TEST(ChannelRecord, DefaultChannelIsAnAbsentScannedRecord) {
     EXPECT_EQ(record.Name.Clean(), "");
 }
 
+TEST(ChannelRecord, NewChannelIsInUseOnTheEnteredFrequency) {
+    struct Case {
+        const char* entry;
+        const char* rx;
+    };
+    const Case cases[] = {{"136.125", "013612500"}, {"136", "013600000"}, {"4351", "0435"}, {"", ""}};
+    for (const Case& c : cases) {
+        ChannelRecord expected = DefaultChannel(12);
+        expected.InUse = 1;
+        expected.RxFrequency = c.rx;
+        EXPECT_EQ(NewChannel(12, c.entry), expected) << c.entry;
+    }
+}
+
 }  // namespace
 }  // namespace mv38::codeplug
