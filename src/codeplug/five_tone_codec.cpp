@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "codeplug/address_map.h"
 #include "codeplug/byte_value.h"
@@ -9,6 +10,7 @@
 #include "codeplug/configuration.h"
 #include "codeplug/digit_text.h"
 #include "codeplug/five_tone_record.h"
+#include "codeplug/frequency_conversions.h"
 #include "factory/test_recorder.h"
 
 namespace mv38::codeplug {
@@ -47,8 +49,6 @@ constexpr std::size_t kPauseCodeRangeAt = kSettings + 18;
 constexpr std::size_t kPauseTimeAt = kSettings + 19;
 
 constexpr char kRepeatTone = 'E';
-
-std::string ByteToHex(std::uint8_t value) { return {HexDigitChar(value >> 4), HexDigitChar(value & 0x0F)}; }
 
 std::uint8_t ToneDigitValue(char digit) {
     const auto value = HexDigitValue(digit);
@@ -97,15 +97,11 @@ std::size_t InfoSlot(std::size_t code) { return address::kFiveToneInfoCodes + ad
 
 void EncodeOwnId(const FiveToneRecord& record, CodeplugImage& image) {
     const std::string ownId = record.SelfId.Clean();
-    for (std::size_t i = 0; i < kOwnIdWidth; ++i) {
-        std::uint8_t value = 0;
-        if (i < record.SelfIdLength) {
-            if (i >= ownId.size() || ownId[i] < '0' || ownId[i] > '9')
-                throw EncodeFault("own ID '" + ownId + "' is not " + std::to_string(record.SelfIdLength) + " digits");
-            value = static_cast<std::uint8_t>(ownId[i] - '0');
-        }
-        image.SetByte(kOwnIdAt + i, value);
-    }
+    const std::size_t used = std::min<std::size_t>(record.SelfIdLength, kOwnIdWidth);
+    if (used > 0 && (ownId.size() < used || !IsDecimalDigits(std::string_view(ownId).substr(0, used))))
+        throw EncodeFault("own ID '" + ownId + "' is not " + std::to_string(used) + " decimal digits");
+    for (std::size_t i = 0; i < kOwnIdWidth; ++i)
+        image.SetByte(kOwnIdAt + i, i < used ? static_cast<std::uint8_t>(ownId[i] - '0') : 0);
 }
 
 std::string DecodeOwnId(const FiveToneRecord& record, const CodeplugImage& image) {
