@@ -49,13 +49,14 @@ TEST(NumberFormat, ParsingAcceptsOnlyPlainDecimalTexts) {
         const char* text;
         std::optional<double> value;
     };
+    const std::string tooLong(400, '9');
     const Case cases[] = {
         {"136.125", 136.125}, {" 400 ", 400.0},  {"+5", 5.0},        {"-2.5", -2.5},
         {".5", 0.5},          {"5.", 5.0},       {"013612500", 13612500.0},
         {"", std::nullopt},   {".", std::nullopt}, {"1.2.3", std::nullopt}, {"136,125", std::nullopt},
         {"1e5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"FFFFFFFFF", std::nullopt},
         {"12 3", std::nullopt}, {"--1", std::nullopt}, {"&H10", std::nullopt},
-        {std::string(400, '9').c_str(), std::nullopt},
+        {tooLong.c_str(), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
