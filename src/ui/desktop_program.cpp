@@ -6,21 +6,12 @@
 #include "ui/form_language.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
-#include "ui/port_directory.h"
+#include "link/serial_ports.h"
+#include "link/qt/system_port_catalog.h"
 #include "ui/qt_prompts.h"
 #include "ui/radio_commands.h"
 
 namespace mv38::ui {
-
-namespace {
-
-// Stand-in until the serial adapter lands.
-class NoPorts : public PortDirectory {
-public:
-    std::vector<PortEntry> ListPorts() override { return {}; }
-};
-
-}  // namespace
 
 std::optional<DesktopOptions> ParseDesktopArguments(const QStringList& arguments, QString& error) {
     DesktopOptions options;
@@ -57,7 +48,7 @@ DesktopProgram::~DesktopProgram() = default;
 void DesktopProgram::Start() {
     prompts_ = std::make_unique<QtPrompts>(state_.App, nullptr);
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
-    ports_ = std::make_unique<NoPorts>();
+    ports_ = std::make_unique<link::SystemPortCatalog>();
     if (!options_.Port.isEmpty()) {
         const int number = LeadingNumber(options_.Port.startsWith("COM", Qt::CaseInsensitive) ? options_.Port.mid(3)
                                                                                                : options_.Port);

@@ -9,13 +9,21 @@
 
 #include "app/program_state.h"
 
+namespace mv38::link {
+class SystemPortCatalog;
+}
+
 namespace mv38::ui {
 
 class frmMain;
 class frmSplash;
 class QtPrompts;
 class QtFileDialogs;
-class PortDirectory;
+}  // namespace mv38::ui
+namespace mv38::link {
+class PortCatalog;
+}  // namespace mv38::link
+namespace mv38::ui {
 class RadioCommands;
 
 // What the command line of the desktop program asks for: mv38cps [FILE.dat] [--port P].
@@ -52,7 +60,7 @@ private:
     QSettings placement_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<QtFileDialogs> dialogs_;
-    std::unique_ptr<PortDirectory> ports_;
+    std::unique_ptr<link::SystemPortCatalog> ports_;
     std::unique_ptr<RadioCommands> radio_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> main_;

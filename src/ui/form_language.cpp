@@ -124,11 +124,11 @@ void SetOkCancelCaptions(QWidget& window, const app::AppState& app) {
 
 void SetCloseCaption(QWidget& window, const app::AppState& app) {
     if (auto* close = window.findChild<QAbstractButton*>("CommandClose"))
-        close->setText(BuiltinText(app, Builtin::Close));
+        close->setText(BuiltinText(app, Builtin::CloseCaption));
 }
 
 void SetHelpCaption(QWidget& window, const app::AppState& app) {
-    if (auto* help = window.findChild<QAbstractButton*>("CommandHelp")) help->setText(BuiltinText(app, Builtin::Help));
+    if (auto* help = window.findChild<QAbstractButton*>("CommandHelp")) help->setText(BuiltinText(app, Builtin::HelpCaption));
 }
 
 void SetCloseHelpCaptions(QWidget& window, const app::AppState& app) {

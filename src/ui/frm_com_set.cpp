@@ -12,7 +12,7 @@
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
 #include "ui/pending_core.h"
-#include "ui/port_directory.h"
+#include "link/serial_ports.h"
 
 namespace mv38::ui {
 
@@ -20,16 +20,16 @@ namespace {
 
 constexpr int kNt60PortCount = 255;
 
-QString ItemText(const PortEntry& port) {
+QString ItemText(const link::NumberedPort& port) {
     QString text = "COM" + QString::number(port.Number);
-    if (!port.DevicePath.isEmpty()) text += "  " + port.DevicePath;
-    if (!port.Description.isEmpty()) text += "  " + port.Description;
+    if (!port.Path.empty()) text += "  " + QString::fromStdString(port.Path);
+    if (!port.Description.empty()) text += "  " + QString::fromStdString(port.Description);
     return text;
 }
 
 }  // namespace
 
-FrmComSet::FrmComSet(app::AppState& app, PortDirectory& ports, QWidget* parent)
+FrmComSet::FrmComSet(app::AppState& app, link::PortCatalog& ports, QWidget* parent)
     : QDialog(parent), app_(app), ports_(ports), Combo1_(new QComboBox(this)), Timer1_(new QTimer(this)) {
     setObjectName("FrmComSet");
     setWindowTitle(LangText(app, 1401));
@@ -73,7 +73,7 @@ FrmComSet::FrmComSet(app::AppState& app, PortDirectory& ports, QWidget* parent)
 void FrmComSet::FillList(int port) {
     filling_ = true;
     Combo1_->clear();
-    for (const PortEntry& entry : ports_.ListPorts()) Combo1_->addItem(ItemText(entry), entry.Number);
+    for (const link::NumberedPort& entry : ports_.ListPorts()) Combo1_->addItem(ItemText(entry), entry.Number);
     filling_ = false;
     if (Combo1_->count() == 0) {
         rememberedPort_ = 0;

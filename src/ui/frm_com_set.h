@@ -9,9 +9,11 @@ namespace mv38::app {
 struct AppState;
 }
 
-namespace mv38::ui {
+namespace mv38::link {
+class PortCatalog;
+}
 
-class PortDirectory;
+namespace mv38::ui {
 
 // Chooses the serial port of the radio link. The list follows the ports the machine has while
 // the window is open.
@@ -20,7 +22,7 @@ class FrmComSet : public QDialog {
 public:
     static constexpr int kRefreshMilliseconds = 3000;
 
-    FrmComSet(app::AppState& app, PortDirectory& ports, QWidget* parent = nullptr);
+    FrmComSet(app::AppState& app, link::PortCatalog& ports, QWidget* parent = nullptr);
 
     int RememberedPort() const { return rememberedPort_; }
     QTimer& RefreshTimer() { return *Timer1_; }
@@ -34,7 +36,7 @@ private:
     void FillList(int port);
 
     app::AppState& app_;
-    PortDirectory& ports_;
+    link::PortCatalog& ports_;
     QComboBox* Combo1_;
     QTimer* Timer1_;
     int rememberedPort_ = 0;

@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 
 #include "app/prompts.h"
+#include "codeplug/frequency_conversions.h"
+#include "codeplug/tone_texts.h"
 #include "ui/channel_grid.h"
 #include "ui/form_language.h"
 #include "ui/gbk_text.h"
@@ -321,17 +323,22 @@ void frmMain::LoadShowList() {
 void frmMain::ShowChannelRow(codeplug::ChannelRecord& record, int row) {
     if (row < 0 || row >= kGridRows || record.InUse != 1) return;
     GridCells& cells = MSFlexGrid1_->Cells();
+    app::Prompts& prompts = services_.Prompts;
+    const app::AppState& app = state_.App;
+    auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    using codeplug::FieldItemKind;
+    using codeplug::ToneItemKind;
     const QString texts[] = {
-        QString::fromStdString(pending::RecordToFrequency(std::string(record.RxFrequency.Raw()))),
-        QString::fromStdString(pending::TxDisplay(record)),
+        text(codeplug::RecordToFrequency(record.RxFrequency.Raw(), prompts)),
+        text(codeplug::TxDisplay(record, prompts)),
         FromGbk(record.Name.Clean()),
-        QString::fromStdString(pending::FieldText(0, record.Step)),
-        QString::fromStdString(pending::FieldText(1, record.Bandwidth)),
-        QString::fromStdString(pending::FieldText(2, record.ScanAdd)),
-        QString::fromStdString(pending::FieldText(3, record.Power)),
-        QString::fromStdString(pending::ToneText(record, 0)),
-        QString::fromStdString(pending::ToneText(record, 1)),
-        QString::fromStdString(pending::ToneText(record, 2)),
+        text(codeplug::FieldItemText(FieldItemKind::Step, record.Step, app)),
+        text(codeplug::FieldItemText(FieldItemKind::WN, record.Bandwidth, app)),
+        text(codeplug::FieldItemText(FieldItemKind::Scan, record.ScanAdd, app)),
+        text(codeplug::FieldItemText(FieldItemKind::Power, record.Power, app)),
+        text(codeplug::ToneItemText(ToneItemKind::Decode, record, app)),
+        text(codeplug::ToneItemText(ToneItemKind::Encode, record, app)),
+        text(codeplug::ToneItemText(ToneItemKind::OptSig, record, app)),
     };
     for (int column = 1; column <= 10; ++column) cells.SetText(row, column, texts[column - 1]);
 }

@@ -15,11 +15,14 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace mv38::link {
+class PortCatalog;
+}
+
 namespace mv38::ui {
 
 class ChannelGrid;
 class FileDialogs;
-class PortDirectory;
 class RadioCommands;
 
 // What the main window works with besides the state: prompts, file dialogs, the per-user store of
@@ -28,7 +31,7 @@ struct MainWindowServices {
     app::Prompts& Prompts;
     FileDialogs& Dialogs;
     QSettings& Placement;
-    PortDirectory& Ports;
+    link::PortCatalog& Ports;
     RadioCommands* Radio = nullptr;
 };
 

@@ -3,9 +3,7 @@
 #include <QString>
 #include <string>
 
-namespace mv38::app {
-struct AppState;
-}
+#include "app/language_texts.h"
 
 namespace mv38::ui {
 
@@ -16,22 +14,7 @@ QString LangText(const app::AppState& app, int key);
 QString LangValue(const app::AppState& app, const std::string& section, const std::string& key);
 
 // The texts compiled into the program in both languages.
-enum class Builtin {
-    Close,
-    Help,
-    ProgressTitleRead,
-    ProgressTitleWrite,
-    ProgressLabel,
-    ReadConfirmation,
-    WriteConfirmation,
-    ResetWarning,
-    FileFault,
-    OverwriteQuestion,
-    SaveQuestion,
-    DataFileFilterName,
-    BandChangeWarning,
-    WarningTitle,
-};
+using Builtin = app::BuiltInText;
 QString BuiltinText(const app::AppState& app, Builtin role);
 
 }  // namespace mv38::ui

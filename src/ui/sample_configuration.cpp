@@ -20,13 +20,13 @@ struct SampleChannel {
 
 constexpr SampleChannel kChannels[] = {
     {1, "043550000", "000000000", 0, "CALL", 0, 0, 0, 0, 0, 0},
-    {2, "043862500", "007600000", 2, "RPT-N", 0, 0, 1, 12, 1, 12},
-    {3, "043900000", "007600000", 2, "RPT-S", 0, 0, 1, 8, 1, 8},
+    {2, "043862500", "000760000", 2, "RPT-N", 0, 0, 1, 12, 1, 12},
+    {3, "043900000", "000760000", 2, "RPT-S", 0, 0, 1, 8, 1, 8},
     {4, "044600625", "000000000", 0, "PMR1", 1, 1, 0, 0, 0, 0},
     {5, "044603125", "000000000", 0, "PMR2", 1, 1, 2, 19, 2, 19},
     {6, "045012500", "045512500", 3, "WORK", 0, 0, 2, 531, 2, 531},
     {7, "014550000", "000000000", 0, "2M-CAL", 0, 0, 0, 0, 0, 0},
-    {8, "014572500", "000600000", 2, "R2M-1", 0, 0, 1, 8, 1, 8},
+    {8, "014572500", "000060000", 2, "R2M-1", 0, 0, 1, 8, 1, 8},
     {9, "014580000", "000000000", 0, "SAT", 1, 1, 0, 0, 0, 0},
     {10, "015650000", "000000000", 0, "MARINE", 0, 0, 0, 0, 0, 0},
     {11, "015262500", "015862500", 3, "FIRE", 1, 0, 1, 20, 1, 20},
@@ -48,7 +48,7 @@ void FillSampleConfiguration(app::ProgramState& state) {
         record.Shift = static_cast<std::int16_t>(sample.shift);
         record.Name = sample.name;
         record.Bandwidth = static_cast<std::int16_t>(sample.bandwidth);
-        record.Power = static_cast<std::int16_t>(sample.power);
+        record.Power = static_cast<std::int16_t>(sample.power == 0 ? 2 : 0);
         record.RxToneType = static_cast<std::int16_t>(sample.rxToneType);
         record.TxToneType = static_cast<std::int16_t>(sample.txToneType);
         if (sample.rxToneType == 1) record.RxCtcss = static_cast<std::int16_t>(sample.rxTone);

@@ -11,7 +11,7 @@
 #include "ui/frm_com_set.h"
 #include "ui/frm_emg.h"
 #include "ui/frm_main.h"
-#include "ui/port_directory.h"
+#include "link/serial_ports.h"
 #include "ui/qt_prompts.h"
 #include "ui/sample_configuration.h"
 
@@ -25,9 +25,9 @@ public:
     std::optional<QString> SaveFileName(const QString&, const QString&) override { return std::nullopt; }
 };
 
-class SamplePorts : public ui::PortDirectory {
+class SamplePorts : public link::PortCatalog {
 public:
-    std::vector<ui::PortEntry> ListPorts() override {
+    std::vector<link::NumberedPort> ListPorts() const override {
         return {{1, "/dev/ttyS0", "16550A UART"}, {3, "/dev/ttyUSB0", "USB serial cable"}};
     }
 };

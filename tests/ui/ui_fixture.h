@@ -10,7 +10,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_main.h"
-#include "ui/port_directory.h"
+#include "link/serial_ports.h"
 
 namespace mv38::testing {
 
@@ -29,11 +29,11 @@ private:
 };
 
 // A port list the test sets as it likes.
-class FakePorts : public ui::PortDirectory {
+class FakePorts : public link::PortCatalog {
 public:
-    std::vector<ui::PortEntry> ports;
-    int listings = 0;
-    std::vector<ui::PortEntry> ListPorts() override {
+    std::vector<link::NumberedPort> ports;
+    mutable int listings = 0;
+    std::vector<link::NumberedPort> ListPorts() const override {
         ++listings;
         return ports;
     }
