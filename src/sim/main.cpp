@@ -1,6 +1,7 @@
 // mv38sim: a radio on a pseudo-terminal, for trying and testing the programming link without a radio.
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -26,8 +27,8 @@ using namespace mv38;
 
 // A request left incomplete this long is dropped, as the radio forgets a half-received frame.
 constexpr int kPartialInputTimeoutMs = 200;
-// Pause between the pieces of a reply delivered in pieces, so that each arrives on its own.
-constexpr auto kPieceGap = std::chrono::milliseconds(3);
+// Pause between the separate writes of a reply delivered in pieces, so that each arrives on its own.
+constexpr auto kPieceGap = std::chrono::microseconds(500);
 
 std::vector<std::uint8_t> LoadExactly(const std::string& path, std::size_t size) {
     std::ifstream in(path, std::ios::binary);
@@ -66,6 +67,16 @@ int TerminationSignals() {
     return descriptor;
 }
 
+// What leaves the line in one write. Echo and reply normally go together: the program waits for
+// the whole reply anyway, and one write a request keeps the pacing close to the line's own time.
+// Only a reply that is to arrive in pieces keeps its pieces apart.
+std::vector<std::vector<std::uint8_t>> Deliveries(const sim::LineOutput& output, const sim::SimulatorFaults& faults) {
+    if (faults.ReplyPieceSize > 0 || output.Pieces.size() < 2) return output.Pieces;
+    std::vector<std::uint8_t> all;
+    for (const auto& piece : output.Pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return {all};
+}
+
 struct Options {
     std::string imagePath;
     std::string infoPath;
@@ -82,6 +93,9 @@ void Serve(const Options& options, sim::RadioSimulator& radio) {
     std::cout << line.SlavePath() << std::endl;
 
     sim::LinePacer pacer(options.baud);
+    // The default timer slack of 50 microseconds, met on every write, would stretch a paced
+    // transfer by a few per mille.
+    if (options.baud > 0) prctl(PR_SET_TIMERSLACK, 1UL);
     std::array<std::uint8_t, 4096> buffer{};
     std::array<pollfd, 2> watched{pollfd{line.Descriptor(), POLLIN, 0}, pollfd{signals, POLLIN, 0}};
     for (;;) {
@@ -106,11 +120,13 @@ void Serve(const Options& options, sim::RadioSimulator& radio) {
         if (options.verbose) Trace("<-", received);
 
         const sim::LineOutput output = radio.Receive(received);
-        for (std::size_t i = 0; i < output.Pieces.size(); ++i) {
-            if (i > 1 && options.faults.ReplyPieceSize > 0) std::this_thread::sleep_for(kPieceGap);
-            pacer.WaitForLine(output.Pieces[i].size());
-            line.Write(output.Pieces[i]);
-            if (options.verbose) Trace("->", output.Pieces[i]);
+        const auto deliveries = Deliveries(output, options.faults);
+        for (std::size_t i = 0; i < deliveries.size(); ++i) {
+            const std::vector<std::uint8_t>& piece = deliveries[i];
+            if (i > 0) std::this_thread::sleep_for(kPieceGap);
+            pacer.WaitForLine(piece.size());
+            line.Write(piece);
+            if (options.verbose) Trace("->", piece);
         }
         if (output.HangUp) {
             if (options.verbose) std::fprintf(stderr, "hang-up\n");
