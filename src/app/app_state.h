@@ -24,6 +24,9 @@ inline constexpr const char* kDefaultBandText =
 // Language, model identity, band limits and port: what every part of the program reads.
 struct AppState {
     std::filesystem::path ProgramFolder;  // the folder that holds the executables
+    // language/mysetup.ini beside the program, or in the per-user configuration folder when the
+    // program folder cannot be written; chosen at start-up.
+    std::filesystem::path SettingsFile;
 
     std::int16_t AppLanguage = 1;  // 1 English, 2 Chinese
     std::string LanguageFileName = "english.ini";

@@ -19,6 +19,9 @@ inline constexpr std::int32_t kLastLangTextKey = 10000;
 // section or key gives the empty text.
 std::string ReadLangValue(const AppState& app, std::string_view section, std::string_view key);
 
+// Switches the language: 2 is Chinese (chinese.ini), anything else English (english.ini).
+void SetAppLanguage(AppState& app, std::int16_t language);
+
 // Caption number key of section "OTHER"; keys above 10000 give the empty text.
 std::string GetLangText(const AppState& app, std::int32_t key);
 

@@ -1,6 +1,11 @@
 #include "factory/test_recorder.h"
 
 #include <algorithm>
+#include <string>
+
+#include "codeplug/channel_record.h"
+#include "codeplug/frequency_conversions.h"
+#include "codeplug/tone_texts.h"
 
 namespace mv38::factory {
 
@@ -29,8 +34,23 @@ void TestRecorder::ResetRecorder() {
     RecordedChannels = 0;
 }
 
-// Placeholder until the conversions land.
-void TestRecorder::RecordChannel(codeplug::ChannelRecord&, const app::AppState&, app::Prompts&) {
+void TestRecorder::RecordChannel(codeplug::ChannelRecord& record, const app::AppState& app,
+                                 app::Prompts& prompts) {
+    const std::size_t first = static_cast<std::size_t>(RecordedChannels) * kLinesPerChannel;
+    if (first + kLinesPerChannel > ChannelLines.size()) return;
+    // The production line reads these labels; the export file carries them in GBK.
+    const std::string lines[kLinesPerChannel] = {
+        "显示信道ID|" + std::to_string(record.ChannelNumber),
+        "通信信道ID|" + std::to_string(record.ChannelNumber - 1),
+        "接收频率|" + codeplug::RecordToFrequency(record.RxFrequency.Raw(), prompts),
+        "发射频率|" + codeplug::TxDisplay(record, prompts),
+        "解码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Decode, record, app),
+        "编码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Encode, record, app),
+        "功率|" + codeplug::FieldItemText(codeplug::FieldItemKind::Power, record.Power, app),
+        "宽窄带|" + codeplug::FieldItemText(codeplug::FieldItemKind::WN, record.Bandwidth, app),
+        "可选信令|Off",
+    };
+    for (std::size_t k = 0; k < kLinesPerChannel; ++k) ChannelLines[first + k] = lines[k];
     ++RecordedChannels;
 }
 
