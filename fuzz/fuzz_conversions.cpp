@@ -1,0 +1,71 @@
+// Arbitrary texts through the conversions that take what the user types or what a file holds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/band_versions.h"
+#include "app/ini_file.h"
+#include "app/number_format.h"
+#include "codeplug/channel_record.h"
+#include "codeplug/codec_context.h"
+#include "codeplug/digit_codes.h"
+#include "codeplug/fm_conversions.h"
+#include "codeplug/frequency_conversions.h"
+#include "support/scripted_prompts.h"
+
+using namespace mv38;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('|');
+    const std::string_view first = input.substr(0, split);
+    const std::string_view second = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+
+    app::AppState app;
+    app.ProgramFolder = "/nonexistent/mv38";
+    testing::ScriptedPrompts prompts;
+
+    const std::string record = codeplug::FrequencyToRecord(first);
+    codeplug::RecordToFrequency(record, prompts);
+    codeplug::RecordToFrequency(first, prompts);
+    codeplug::EntryToRxDisplay(first, second, app, prompts);
+    try {
+        codeplug::FrequencyToImageBytes(first);
+    } catch (const codeplug::EncodeFault&) {
+    }
+    for (std::int16_t shift = -1; shift <= 3; ++shift) {
+        std::int16_t changed = shift;
+        codeplug::ComputeOffset(first, second, changed, app, prompts);
+    }
+    codeplug::ChannelRecord channel;
+    channel.RxFrequency = first;
+    channel.TxValue = second;
+    for (std::int16_t shift = 0; shift <= 3; ++shift) {
+        channel.Shift = shift;
+        codeplug::TxDisplay(channel, prompts);
+    }
+
+    codeplug::FmToRecord(first);
+    codeplug::CheckFmFrequency(first, app, prompts);
+    codeplug::FmRecordToDisplay(first, prompts);
+
+    codeplug::DisplayToDigits(codeplug::DigitsToDisplay(first));
+    codeplug::RepeatMarkFor(first, second);
+    codeplug::RepeatMarkSelfId(first);
+
+    if (const auto value = app::ParseNumber(first)) {
+        for (const char* pattern : {"#0.00000", "000.00000", "#0.0", "#0.00", "#0.0000", "0000", "000000000"}) {
+            app::FormatNumber(*value, pattern);
+        }
+    }
+
+    app.BandText = std::string(input);
+    app::ParseBandText(app);
+
+    const std::string written = app::WriteIniValueToText(first, "language", "comPort", "3");
+    if (app::ReadIniValueFromText(written, "language", "comPort") != "3") __builtin_trap();
+    app::ReadIniValueFromText(input, first, second);
+    return 0;
+}
