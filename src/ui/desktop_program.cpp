@@ -7,6 +7,7 @@
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "link/serial_ports.h"
+#include "app/startup.h"
 #include "link/qt/system_port_catalog.h"
 #include "ui/qt_prompts.h"
 #include "ui/radio_commands.h"
@@ -49,6 +50,7 @@ void DesktopProgram::Start() {
     prompts_ = std::make_unique<QtPrompts>(state_.App, nullptr);
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
     ports_ = std::make_unique<link::SystemPortCatalog>();
+    app::RunStartup(state_, *prompts_, *ports_);
     if (!options_.Port.isEmpty()) {
         const int number = LeadingNumber(options_.Port.startsWith("COM", Qt::CaseInsensitive) ? options_.Port.mid(3)
                                                                                                : options_.Port);

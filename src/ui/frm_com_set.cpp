@@ -11,7 +11,7 @@
 #include "app/app_state.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
-#include "ui/pending_core.h"
+#include "app/settings_file.h"
 #include "link/serial_ports.h"
 
 namespace mv38::ui {
@@ -97,7 +97,7 @@ void FrmComSet::CommandOK_Click() {
         app_.ComPort = 0;
     } else if (const int number = LeadingNumber(Combo1_->currentText().mid(3)); number > 0) {
         app_.ComPort = static_cast<std::int16_t>(number);
-        pending::WriteComPort(app_);
+        app::WriteComPortSetting(app_);
     }
     accept();
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/band_versions.h"
 #include "ui/form_language.h"
 #include "ui/gbk_text.h"
 #include "ui/qt_prompts.h"
@@ -54,7 +55,7 @@ FrmEMG::FrmEMG(const app::AppState& app, const DeviceInfo& info, QWidget* parent
       Text2_(new QPlainTextEdit(this)) {
     setObjectName("FrmEMG");
     setWindowTitle(Pick(app, "Embedded Message", "嵌入信息"));
-    bandList_->addItems({"Band 1", "Band 2", "Band 3"});
+    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(app::BandListText(type)));
     modelList_->setObjectName("Combo1_0");
     bandList_->setObjectName("Combo1_1");
     Text2_->setObjectName("Text2");
@@ -138,7 +139,7 @@ void FrmEMG::ShowByData() {
     modelList_->setCurrentIndex(0);
     const int band = info_.DeviceBand;
     bandList_->setCurrentIndex(bandList_->count() == 0 ? -1 : (band >= 0 && band < bandList_->count() ? band : 0));
-    Text2_->setPlainText(MessageText(pending::BandDisplayForType(bandList_->currentIndex())));
+    Text2_->setPlainText(MessageText(app::BandDisplayForType(static_cast<std::int16_t>(bandList_->currentIndex()))));
 
     Text1_[0]->setText(FromGbk(codeplug::CleanFixedText(info_.AreaCode)));
     Text1_[1]->setText(FromGbk(info_.SerialNumber.Clean()));

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "app/feature_switches.h"
 #include "app/prompts.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
@@ -539,7 +540,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (*it != this && (*it)->isVisible()) (*it)->close();
     }
     if (!isMinimized()) SavePlacement();
-    pending::WriteFeatureSwitches(state_.App);
+    app::WriteFeatureSwitches(state_.App);
     clock_->stop();
     emit Closing();
     event->accept();

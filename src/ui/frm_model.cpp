@@ -11,7 +11,7 @@
 #include "app/prompts.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
-#include "ui/pending_core.h"
+#include "app/band_versions.h"
 #include "ui/qt_prompts.h"
 
 namespace mv38::ui {
@@ -39,7 +39,7 @@ FrmModel::FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent)
     modelList_->addItem(QString::fromStdString(app.ModelName));
     modelList_->setCurrentIndex(0);
     modelList_->setEnabled(false);
-    bandList_->addItems({"Band 1", "Band 2", "Band 3"});
+    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(app::BandListText(type)));
     connect(bandList_, &QComboBox::currentIndexChanged, this, &FrmModel::Combo1_Click);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -65,7 +65,7 @@ FrmModel::FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent)
 }
 
 void FrmModel::Combo1_Click(int position) {
-    Text1_->setPlainText(MessageText(pending::BandDisplayForType(position)));
+    Text1_->setPlainText(MessageText(app::BandDisplayForType(static_cast<std::int16_t>(position))));
 }
 
 void FrmModel::CommandOK_Click() {
@@ -74,8 +74,8 @@ void FrmModel::CommandOK_Click() {
                                              app::MessageIcon::Warning, app::MessageButtons::OkCancel);
     if (answer == app::MessageAnswer::Ok && bandList_->currentIndex() >= 0) {
         app_.ModelType = static_cast<std::int16_t>(bandList_->currentIndex());
-        app_.BandText = pending::BandTextForType(app_.ModelType);
-        pending::ParseBandText(app_);
+        app_.BandText = app::BandTextForType(app_.ModelType);
+        app::ParseBandText(app_);
         changed_ = true;
     }
     accept();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/ini_file.h"
 #include "ui/form_language.h"
 #include "ui/frm_about.h"
 #include "ui/frm_com_set.h"
@@ -171,6 +172,7 @@ private slots:
         testing::MainWindowFixture fixture;
         for (int number : present) fixture.ports.ports.push_back(Port(number));
         fixture.state.App.ComPort = static_cast<std::int16_t>(comPort);
+        fixture.state.App.SettingsFile = fixture.folder.Path() / "mysetup.ini";
         ui::FrmComSet window(fixture.state.App, fixture.ports);
         auto* list = window.findChild<QComboBox*>("Combo1");
         QCOMPARE(list->count(), present.size());
@@ -179,6 +181,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("E1401"));
         QTest::mouseClick(window.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
         QCOMPARE(fixture.state.App.ComPort, remembered);
+        const std::string written = app::ReadIniValue(fixture.state.App.SettingsFile, "language", "comPort");
+        QCOMPARE(written, remembered == 0 ? std::string() : std::to_string(remembered));
     }
 
     void portWindowFollowsThePortsEveryThreeSeconds() {
