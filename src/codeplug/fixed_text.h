@@ -23,8 +23,11 @@ struct FixedText {
 
     // Copies the value and pads it with blanks; a longer value is cut to N bytes.
     void Assign(std::string_view value) {
-        bytes.fill(' ');
-        for (std::size_t i = 0; i < N && i < value.size(); ++i) bytes[i] = value[i];
+        // Built aside first: the value may be a view of this very text.
+        std::array<char, N> assigned;
+        assigned.fill(' ');
+        for (std::size_t i = 0; i < N && i < value.size(); ++i) assigned[i] = value[i];
+        bytes = assigned;
     }
     FixedText& operator=(std::string_view value) {
         Assign(value);

@@ -48,6 +48,8 @@ TEST(FixedText, CleanCutsTrailingBlanksThenAtTheFirstNul) {
     EXPECT_EQ(name.Raw(), "AB    ");
     name = "TOOLONGNAME";
     EXPECT_EQ(name.Raw(), "TOOLON");
+    name = name.Raw().substr(0, 3);  // a view of its own bytes
+    EXPECT_EQ(name.Raw(), "TOO   ");
 }
 
 }  // namespace
