@@ -1,0 +1,51 @@
+#include "files/comm_book_file.h"
+
+#include <algorithm>
+
+#include "app/language_texts.h"
+#include "app/prompts.h"
+#include "codeplug/comm_book_defaults.h"
+#include "codeplug/packed_io.h"
+#include "files/file_io.h"
+
+namespace mv38::files {
+namespace {
+
+void ShowFileFault(const app::AppState& app, app::Prompts& prompts) {
+    prompts.ShowMessage(std::string(app::BuiltIn(app::BuiltInText::FileFault, app)), app::kProgramTitle,
+                        app::MessageIcon::None, app::MessageButtons::Ok);
+}
+
+}  // namespace
+
+bool FreLoadBookFile(const std::string& bookFileName, codeplug::CommBookList& book, const app::AppState& app,
+                     app::Prompts& prompts) {
+    const auto bytes = ReadFileBytes(bookFileName, kCommBookFileSize);
+    if (!bytes) {
+        ShowFileFault(app, prompts);
+        return false;
+    }
+    const std::size_t whole = std::min(bytes->size(), kCommBookFileSize) / codeplug::kCommBookEntryPackedSize;
+    codeplug::PackedReader reader(*bytes);
+    for (std::size_t index = 0; index < codeplug::kCommBookEntryCount; ++index) {
+        if (index < whole) {
+            codeplug::ReadPacked(reader, book.Entries[index]);
+        } else {
+            book.Entries[index] = codeplug::EmptyCommBookEntry(index);
+        }
+    }
+    return true;
+}
+
+bool FreSaveBookFile(const std::string& bookFileName, const codeplug::CommBookList& book,
+                     const app::AppState& app, app::Prompts& prompts) {
+    codeplug::PackedWriter writer;
+    codeplug::WritePacked(writer, book);
+    if (!WriteFileReplacing(bookFileName, writer.Data())) {
+        ShowFileFault(app, prompts);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mv38::files
