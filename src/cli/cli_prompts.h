@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/prompts.h"
+
+namespace mv38::cli {
+
+// Prompts for a terminal without questions: every message goes to stderr, a question takes the
+// answer its flags gave, progress is shown only on request.
+class CliPrompts : public app::Prompts {
+public:
+    // The answer to a Yes/No or OK/Cancel question; Retry/Cancel questions take Cancel unless
+    // this is Yes.
+    bool AnswerYes = false;
+    std::optional<std::string> Password;
+    bool ShowProgressLines = false;
+
+    // How many messages were shown, so that a command can tell that its step reported a fault.
+    int MessagesShown = 0;
+
+    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                   app::MessageIcon icon, app::MessageButtons buttons) override;
+    std::optional<std::string> AskPassword(const std::string& current) override;
+    void OpenProgress(const std::string& title, const std::string& label) override;
+    void SetProgress(int percent) override;
+    void CloseProgress() override;
+};
+
+}  // namespace mv38::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace mv38::app {
+struct AppState;
+class Prompts;
+}  // namespace mv38::app
+
+namespace mv38::codeplug {
+
+struct ChannelRecord;
+
+// The channel list has a label column (0) and ten record columns: receive, transmit, name, step
+// (kept hidden), bandwidth, scan, power, receive tone, transmit tone, optional signalling.
+inline constexpr int kChannelRecordColumns = 10;
+inline constexpr int kChannelStepColumn = 4;
+
+// The headings of columns 0..10 in the current language; the two tone headings take two lines
+// (CR LF between them).
+std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const app::AppState& app);
+
+// The texts of columns 1..10 for a record, in UTF-8. A tone index out of its range is reset in
+// the record, as the channel list does.
+std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const app::AppState& app,
+                                                                  app::Prompts& prompts);
+
+}  // namespace mv38::codeplug
