@@ -24,11 +24,12 @@
 #include "app/prompts.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
+#include "files/data_file.h"
+#include "files/modified_check.h"
 #include "ui/channel_grid.h"
 #include "ui/form_language.h"
 #include "ui/gbk_text.h"
 #include "ui/lang_texts.h"
-#include "ui/pending_core.h"
 #include "ui/twips.h"
 
 namespace mv38::ui {
@@ -516,7 +517,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (pending::IsModified(state_)) {
+    if (files::IsModified(state_)) {
         const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
                                                           app::kProgramTitle, app::MessageIcon::Warning,
                                                           app::MessageButtons::YesNoCancel);
@@ -527,7 +528,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (answer == app::MessageAnswer::Yes) {
             mnuFileSave_Click();
             // A save the user cancelled, or that failed, keeps the program open with the data.
-            if (pending::IsModified(state_)) {
+            if (files::IsModified(state_)) {
                 event->ignore();
                 return;
             }

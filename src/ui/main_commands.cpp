@@ -5,6 +5,8 @@
 #include <QToolBar>
 
 #include "app/prompts.h"
+#include "files/data_file.h"
+#include "files/modified_check.h"
 #include "ui/channel_grid.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_about.h"
@@ -13,7 +15,6 @@
 #include "ui/frm_main.h"
 #include "ui/frm_model.h"
 #include "ui/lang_texts.h"
-#include "ui/pending_core.h"
 #include "ui/radio_commands.h"
 
 namespace mv38::ui {
@@ -28,7 +29,7 @@ void frmMain::mnuFileNew_Click() { NewCommand(); }
 
 void frmMain::NewCommand() {
     app::Prompts& prompts = services_.Prompts;
-    if (pending::IsModified(state_)) {
+    if (files::IsModified(state_)) {
         // Every answer goes on to the reset question; only Yes saves first.
         const auto answer = prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
                                                 app::kProgramTitle, app::MessageIcon::Warning,
@@ -41,7 +42,7 @@ void frmMain::NewCommand() {
                                                 app::MessageButtons::OkCancel);
         if (answer != app::MessageAnswer::Ok) return;
     }
-    pending::NewDataFile(state_, prompts);
+    files::NewDataFile(state_, prompts);
     ShowListByData();
 }
 
@@ -52,7 +53,7 @@ void frmMain::MnuSetInit_Click() {
 }
 
 bool frmMain::AskSaveBeforeOpen() {
-    if (!pending::IsModified(state_)) return true;
+    if (!files::IsModified(state_)) return true;
     const auto answer = services_.Prompts.ShowMessage(BuiltinText(state_.App, Builtin::SaveQuestion).toStdString(),
                                                       app::kProgramTitle, app::MessageIcon::Warning,
                                                       app::MessageButtons::YesNoCancel);
@@ -66,13 +67,13 @@ void frmMain::mnuFileOpen_Click() {
     const auto chosen = services_.Dialogs.OpenFileName(fileFilter_);
     if (!chosen) return;
     state_.File.DataFileName = LocalPath(*chosen);
-    if (pending::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+    if (files::LoadDataFile(state_, services_.Prompts)) ShowListByData();
 }
 
 void frmMain::OpenDataFile(const QString& path) {
     if (!AskSaveBeforeOpen()) return;
     state_.File.DataFileName = LocalPath(path);
-    if (pending::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+    if (files::LoadDataFile(state_, services_.Prompts)) ShowListByData();
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -86,7 +87,7 @@ void frmMain::mnuFileSave_Click() {
     const QString question = '"' + name + '"' + BuiltinText(state_.App, Builtin::OverwriteQuestion);
     const auto answer = services_.Prompts.ShowMessage(question.toStdString(), app::kProgramTitle,
                                                       app::MessageIcon::Question, app::MessageButtons::OkCancel);
-    if (answer == app::MessageAnswer::Ok) pending::SaveDataFile(state_, services_.Prompts);
+    if (answer == app::MessageAnswer::Ok) files::SaveDataFile(state_, services_.Prompts);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
@@ -95,7 +96,7 @@ void frmMain::mnuFileSaveAs_Click() {
     if (!chosen) return;
     const std::string previous = state_.File.DataFileName;
     state_.File.DataFileName = LocalPath(*chosen);
-    if (!pending::SaveDataFile(state_, services_.Prompts)) state_.File.DataFileName = previous;
+    if (!files::SaveDataFile(state_, services_.Prompts)) state_.File.DataFileName = previous;
     ShowTitle();
 }
 
@@ -104,7 +105,7 @@ void frmMain::mnuFileExit_Click() { close(); }
 void frmMain::MnuModelInfo_Click() {
     FrmModel window(state_.App, services_.Prompts, this);
     if (window.exec() == QDialog::Accepted && window.Changed()) {
-        pending::NewDataFile(state_, services_.Prompts);
+        files::NewDataFile(state_, services_.Prompts);
         ShowListByData();
     }
 }

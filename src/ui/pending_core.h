@@ -8,11 +8,6 @@
 
 namespace mv38::ui::pending {
 
-bool IsModified(const app::ProgramState& state);
-void NewDataFile(app::ProgramState& state, app::Prompts& prompts);
-bool LoadDataFile(app::ProgramState& state, app::Prompts& prompts);
-bool SaveDataFile(app::ProgramState& state, app::Prompts& prompts);
-
 struct DeviceInfo {
     std::string RfFirmware;
     std::string LcdFirmware;
