@@ -13,7 +13,6 @@
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
 #include "codeplug/new_configuration.h"
-#include "codeplug/tone_texts.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
 #include "files/file_io.h"
@@ -125,7 +124,7 @@ int Show(Session& session, const std::string& in, const std::string& language) {
     std::stable_sort(records.begin(), records.end(),
                      [](const auto* a, const auto* b) { return a->ChannelNumber < b->ChannelNumber; });
     for (codeplug::ChannelRecord* record : records) {
-        std::vector<std::string> row{codeplug::ChannelLabel(record->ChannelNumber)};
+        std::vector<std::string> row{codeplug::ChannelRowLabel(record->ChannelNumber)};
         const auto texts = codeplug::ChannelColumnTexts(*record, state.App, session.Prompts);
         for (int column = 1; column <= codeplug::kChannelRecordColumns; ++column) {
             if (column != codeplug::kChannelStepColumn) row.push_back(texts[static_cast<std::size_t>(column - 1)]);

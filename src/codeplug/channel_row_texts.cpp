@@ -8,6 +8,15 @@
 
 namespace mv38::codeplug {
 
+std::string ChannelRowLabel(int row) {
+    switch (row) {
+        case address::kVfo1Number: return "VFO1";
+        case address::kVfo2Number: return "VFO2";
+        case address::kTrfNumber: return "TRF";
+        default: return std::to_string(row);
+    }
+}
+
 std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const app::AppState& app) {
     const std::string tone = app::GetLangText(app, 1107);
     return {

@@ -17,6 +17,10 @@ struct ChannelRecord;
 inline constexpr int kChannelRecordColumns = 10;
 inline constexpr int kChannelStepColumn = 4;
 
+// The label column of row n: "1".."200", then "VFO1", "VFO2" and "TRF" (where the channel
+// editor's title says "MV").
+std::string ChannelRowLabel(int row);
+
 // The headings of columns 0..10 in the current language; the two tone headings take two lines
 // (CR LF between them).
 std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const app::AppState& app);

@@ -33,6 +33,8 @@ expect_size(radio.img 12960)
 run(0 decode radio.img read.dat)
 expect_size(read.dat 45964)
 
+run(0 show new.dat)
+expect_match("${out}" "\nTRF +445\\.50000 +446\\.50000 " "TRF of show, plus 1 MHz")
 run(0 show read.dat)
 expect_match("${out}" "\n1 +445\\.50000 +445\\.50000 " "channel 1 of show")
 expect_match("${out}" "\n2 +155\\.50000 +155\\.50000 " "channel 2 of show")
