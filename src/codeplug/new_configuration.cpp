@@ -14,15 +14,16 @@
 namespace mv38::codeplug {
 namespace {
 
-// The middle of band b's receive range, whole MHz summed first, as the "000.0000" text.
+// Near the middle of band b's receive range: the whole part of low + high + 1, halved, as the
+// "000.0000" text (445.5 for 400 - 490 MHz).
 std::string StartFrequency(const app::AppState& app, int band) {
     const auto index = static_cast<std::size_t>(band);
     const double sum = std::trunc(app.Bands.RxHigh[index] + app.Bands.RxLow[index] + 1);
     return app::FormatNumber(sum / 2, "000.0000");
 }
 
-// The settings a new configuration resets; the voice-operation settings and the reserved tail
-// are the radio's own and keep their values.
+// A new configuration resets the function settings but leaves the voice-operation settings and
+// the reserved tail as they were.
 void ResetOptions(OptionRecord& options) {
     OptionRecord reset;
     reset.Vox = options.Vox;
