@@ -5,6 +5,7 @@
 #include "codeplug/codec_context.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
+#include "codeplug/device_info.h"
 #include "factory/test_recorder.h"
 #include "files/file_state.h"
 
@@ -22,6 +23,8 @@ struct ProgramState {
     factory::TestRecorder Recorder;
     codeplug::ChannelClipboard Clipboard;  // copy, cut and paste of the channel list
     bool EncodeOk = true;
+    codeplug::DeviceInfoBlock DeviceBlock;  // filled by the device-information read
+    codeplug::DeviceInfo Device;            // decoded from it after each successful read
 
     codeplug::CodecContext CodecContextWith(Prompts& prompts) {
         return {Image, Config, Recorder, App, prompts};
