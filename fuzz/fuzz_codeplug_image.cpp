@@ -1,17 +1,46 @@
-// Arbitrary bytes as a radio image: decoding must take anything, whatever it decodes must encode
-// again, and after one such round the channels no longer change. (The first round may change
-// them: a TRF slot without a transmit frequency comes back with one of 0 MHz.)
+// Arbitrary bytes as a radio image, through every region step. Decoding must take anything, and
+// whatever the channel, function settings, DTMF and communication book steps decode they must
+// encode again. The 5-Tone step may refuse what it decoded (a digit count wider than its field is
+// kept so that the next write fails), so each step encodes on its own here and a refusal there
+// does not hide the steps after it. After one round the image no longer changes (the first round
+// may change it: a TRF slot without a transmit frequency comes back with one of 0 MHz).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
 #include "support/scripted_prompts.h"
 
+namespace {
+
+using namespace mv38;
+
+constexpr std::string_view kFiveToneStep = "SetCommDataBy5ToneError";
+
+// Decodes the image, clears it and encodes every step again; returns which steps refused.
+std::array<bool, 5> Round(codeplug::CodecContext& context) {
+    codeplug::DecodeAll(context);
+    codeplug::ClearImage(context.Image, context.Recorder);
+    std::array<bool, 5> refused{};
+    for (std::size_t i = 0; i < codeplug::RegionSteps().size(); ++i) {
+        const codeplug::RegionStep& step = codeplug::RegionSteps()[i];
+        try {
+            step.Encode(context);
+        } catch (...) {
+            if (step.FailureMessage != kFiveToneStep) std::abort();
+            refused[i] = true;
+        }
+    }
+    return refused;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace mv38;
     if (size == 0) return 0;
     // Built once: the recorder's line table makes a fresh state costly. Each input starts from a
     // new configuration, so no run depends on the one before.
@@ -24,19 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = data[i % size];
     codeplug::CodecContext context = state->CodecContextWith(prompts);
 
-    const auto encodeThenDecode = [&] {
-        codeplug::ClearImage(state->Image, state->Recorder);
-        codeplug::EncodeAll(context);
-        for (const auto& message : prompts.messages) {
-            if (message.text == "SetCommDataByFrequencyError") std::abort();
-        }
-        codeplug::DecodeAll(context);
-    };
-
-    codeplug::DecodeAll(context);
-    encodeThenDecode();
-    const codeplug::ChannelList settled = state->Config.Channels;
-    encodeThenDecode();
-    if (!(state->Config.Channels == settled)) std::abort();
+    Round(context);
+    const std::array<bool, 5> refused = Round(context);
+    const codeplug::CodeplugImage settled = state->Image;
+    if (Round(context) != refused || !(state->Image == settled)) std::abort();
     return 0;
 }
