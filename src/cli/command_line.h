@@ -34,5 +34,6 @@ struct CommandLine {
 
 // Each group of commands lives in its own source file and registers itself here.
 void RegisterFileCommands(CommandLine& line);
+void RegisterLinkCommands(CommandLine& line);
 
 }  // namespace mv38::cli

@@ -26,6 +26,7 @@ int Run(int argc, char** argv) {
     CommandLine line;
     line.App.require_subcommand(1);
     RegisterFileCommands(line);
+    RegisterLinkCommands(line);
 
     try {
         line.App.parse(argc, argv);
