@@ -35,7 +35,8 @@ struct TransferHooks {
 // in, and ends in one call of Hooks.Ended. A Start that returns false started nothing (refused,
 // port fault, cancelled, or an encode step failed) and has already said why.
 //
-// The caller asks about saving a modified configuration before starting a read.
+// The caller asks about saving a modified configuration before starting a read. The port and the
+// timer must outlive this object, which registers itself as their receiver.
 class Transfers final : private ProtocolClient {
 public:
     Transfers(app::ProgramState& state, app::Prompts& prompts, LinkPort& port, LinkTimer& timer);
