@@ -2,7 +2,9 @@
 // 200 channels present. "wire_ratio" is the measured time over the time a 9600 baud line needs for
 // the bytes exchanged (10 bits a byte; the echo travels while the request goes out, so the bytes
 // received are the line's busy time). Unpaced, that ratio is the program's own share of a real
-// transfer; paced at 9600 baud, it shows how far a transfer stays behind the line.
+// transfer, with the simulator and the pseudo-terminal included; paced at 9600 baud, it shows how
+// far a transfer stays behind the line. "program_share" is the time between the last byte of a reply
+// arriving and the next request leaving, over the wire time: the line idles that long for the program.
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +34,29 @@ public:
     std::vector<link::NumberedPort> ListPorts() const override { return {}; }
 };
 
+// Counts the bytes on the line and the program's own time: from the last byte of a reply arriving
+// to the next request leaving.
 class ByteCounter : public link::LinkTrace {
 public:
+    using Clock = std::chrono::steady_clock;
     std::size_t sent = 0;
     std::size_t received = 0;
     std::size_t requests = 0;
+    double programSeconds = 0;
+    Clock::time_point lastArrival{};
+    bool replyPending = false;
+
     void BytesSent(std::span<const std::uint8_t> bytes) override {
+        if (replyPending) programSeconds += std::chrono::duration<double>(Clock::now() - lastArrival).count();
+        replyPending = false;
         sent += bytes.size();
         ++requests;
     }
-    void BytesReceived(std::span<const std::uint8_t> bytes) override { received += bytes.size(); }
+    void BytesReceived(std::span<const std::uint8_t> bytes) override {
+        received += bytes.size();
+        lastArrival = Clock::now();
+        replyPending = true;
+    }
     void ReplyTimerExpired() override {}
     void PortEvent(const std::string&) override {}
 };
@@ -82,15 +97,17 @@ Outcome RunTransfer(bool writing, const QStringList& simulatorArguments) {
 }
 
 void Transfer(benchmark::State& state, bool writing, unsigned baud) {
+    testing::TemporaryFiles files;
     QStringList arguments{"--baud", QString::number(baud)};
     if (!writing) {
         const codeplug::CodeplugImage image =
             testing::EncodedImage(testing::ConfigurationWithChannels(testing::AllChannelsExcept({})));
-        arguments << "--image" << testing::WriteTemporaryFile("bench_read.img", image.All());
+        arguments << "--image" << files.Write("read.img", image.All());
     }
     double seconds = 0;
     double wireSeconds = 0;
     double blocks = 0;
+    double programSeconds = 0;
     for (auto _ : state) {
         const Outcome outcome = RunTransfer(writing, arguments);
         if (!outcome.succeeded) {
@@ -101,11 +118,13 @@ void Transfer(benchmark::State& state, bool writing, unsigned baud) {
         seconds += outcome.seconds;
         wireSeconds += static_cast<double>(outcome.bytes.received) * kBitsPerByte / kLineBaud;
         blocks += static_cast<double>(outcome.bytes.requests - kRequestsBesideBlocks);
+        programSeconds += outcome.bytes.programSeconds;
     }
     state.counters["blocks"] = benchmark::Counter(blocks, benchmark::Counter::kAvgIterations);
     state.counters["blocks_per_second"] = blocks / seconds;
     state.counters["wire_seconds"] = benchmark::Counter(wireSeconds, benchmark::Counter::kAvgIterations);
     state.counters["wire_ratio"] = seconds / wireSeconds;
+    state.counters["program_share"] = programSeconds / wireSeconds;
 }
 
 void FullRead(benchmark::State& state) { Transfer(state, false, static_cast<unsigned>(state.range(0))); }

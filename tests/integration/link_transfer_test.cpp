@@ -63,9 +63,6 @@ codeplug::CodeplugImage ImageAfterRead(const codeplug::CodeplugImage& radio, con
     return image;
 }
 
-QStringList SimulatorWithImage(const codeplug::CodeplugImage& image, const std::string& name) {
-    return {"--image", testing::WriteTemporaryFile(name, image.All())};
-}
 
 class LinkTransfer : public ::testing::Test {
 protected:
@@ -86,6 +83,10 @@ protected:
         return succeeded;
     }
 
+    QStringList SimulatorWithImage(const codeplug::CodeplugImage& image, const QString& name) {
+        return {"--image", files.Write(name, image.All())};
+    }
+
     std::string Text(std::int32_t key) const { return app::GetLangText(state.App, key); }
 
     // The records a read of the radio must produce, from the records held before it.
@@ -99,6 +100,7 @@ protected:
         return expected.Config;
     }
 
+    testing::TemporaryFiles files;
     app::ProgramState state;
     testing::ScriptedPrompts prompts;
     NoPorts catalog;
@@ -127,7 +129,7 @@ TEST_F(LinkTransfer, FullReadBringsEveryTravellingBlockAndReplacesTheRecords) {
 TEST_F(LinkTransfer, FullWriteLeavesTheRadioHoldingWhatTheEncoderProduced) {
     codeplug::CodeplugImage untouched;
     untouched.Fill(kMarker);
-    const QString saved = testing::WriteTemporaryFile("full_write_saved.img", {});
+    const QString saved = files.Write("full_write_saved.img", {});
     QStringList arguments = SimulatorWithImage(untouched, "full_write.img");
     arguments << "--save" << saved;
     SimulatorProcess simulator(arguments);
@@ -151,7 +153,7 @@ TEST_F(LinkTransfer, InformationReadFillsTheDeviceInformationWithoutAPasswordSte
     info[32 + serial.size()] = 0x00;
     info[11] = 0x01;
     info[12] = 0x05;
-    SimulatorProcess simulator({"--info", testing::WriteTemporaryFile("info.bin", info), "--password", "ab"});
+    SimulatorProcess simulator({"--info", files.Write("info.bin", info), "--password", "ab"});
     ASSERT_TRUE(simulator.Started());
     std::copy_n("ab\xFF\xFF", 4, info.begin() + 24);
 

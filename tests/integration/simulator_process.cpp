@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -49,10 +48,8 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return condition();
 }
 
-QString WriteTemporaryFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    const QString path = QDir::temp().filePath(QStringLiteral("mv38_%1_%2")
-                                                   .arg(QCoreApplication::applicationPid())
-                                                   .arg(QString::fromStdString(name)));
+QString TemporaryFiles::Write(const QString& name, std::span<const std::uint8_t> bytes) {
+    const QString path = folder_.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

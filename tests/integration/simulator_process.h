@@ -2,8 +2,10 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "codeplug/codeplug_image.h"
@@ -32,8 +34,15 @@ private:
 // Runs the event loop until the condition holds or the time is up; says whether it holds.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
-// Simulator arguments that start it from this image (written to a temporary file beside the test).
-QString WriteTemporaryFile(const std::string& name, std::span<const std::uint8_t> bytes);
+// Files handed to the simulator, removed with this object.
+class TemporaryFiles {
+public:
+    QString Write(const QString& name, std::span<const std::uint8_t> bytes);
+
+private:
+    QTemporaryDir folder_;
+};
+
 codeplug::CodeplugImage ReadImageFile(const QString& path);
 
 }  // namespace mv38::testing
