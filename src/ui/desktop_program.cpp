@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "link/qt/system_port_catalog.h"
 #include "ui/qt_prompts.h"
-#include "ui/radio_commands.h"
+#include "ui/radio_link_commands.h"
 
 namespace mv38::ui {
 
@@ -51,11 +51,7 @@ void DesktopProgram::Start() {
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
     ports_ = std::make_unique<link::SystemPortCatalog>();
     app::RunStartup(state_, *prompts_, *ports_);
-    if (!options_.Port.isEmpty()) {
-        const int number = LeadingNumber(options_.Port.startsWith("COM", Qt::CaseInsensitive) ? options_.Port.mid(3)
-                                                                                               : options_.Port);
-        if (number > 0) state_.App.ComPort = static_cast<std::int16_t>(number);
-    }
+    radio_ = std::make_unique<RadioLinkCommands>(state_, *prompts_, *ports_, options_.Port);
     splash_ = std::make_unique<frmSplash>(state_.App);
     connect(splash_.get(), &frmSplash::Finished, this, &DesktopProgram::ShowMainWindow, Qt::QueuedConnection);
     splash_->show();

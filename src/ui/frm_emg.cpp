@@ -13,7 +13,6 @@
 #include "app/app_state.h"
 #include "app/band_versions.h"
 #include "ui/form_language.h"
-#include "ui/gbk_text.h"
 #include "ui/qt_prompts.h"
 
 namespace mv38::ui {
@@ -141,18 +140,20 @@ void FrmEMG::ShowByData() {
     bandList_->setCurrentIndex(bandList_->count() == 0 ? -1 : (band >= 0 && band < bandList_->count() ? band : 0));
     Text2_->setPlainText(MessageText(app::BandDisplayForType(static_cast<std::int16_t>(bandList_->currentIndex()))));
 
-    Text1_[0]->setText(FromGbk(codeplug::CleanFixedText(info_.AreaCode)));
-    Text1_[1]->setText(FromGbk(info_.SerialNumber.Clean()));
-    Text1_[2]->setText(FromGbk(info_.ProductionDate.Clean()));
-    Text1_[3]->setText(FromGbk(info_.MaintenanceDate.Clean()));
-    reason_->setPlainText(FromGbk(info_.MaintenanceReason.Clean()));
+    // The decoded texts are UTF-8 already; a long text ends at its NUL and loses trailing blanks.
+    auto clean = [](const std::string& text) { return QString::fromStdString(codeplug::CleanFixedText(text)); };
+    Text1_[0]->setText(clean(info_.AreaCode));
+    Text1_[1]->setText(clean(info_.SerialNumber));
+    Text1_[2]->setText(clean(info_.ProductionDate));
+    Text1_[3]->setText(clean(info_.MaintenanceDate));
+    reason_->setPlainText(clean(info_.MaintenanceReason));
     Text1_[5]->setText(QString::fromStdString(info_.RfFirmware));
-    Text1_[6]->setText(FromGbk(info_.ManufactureCode.Clean()));
-    Text1_[7]->setText(FromGbk(info_.UserCode.Clean()));
-    Text1_[8]->setText(FromGbk(info_.DealerCode.Clean()));
-    Text1_[9]->setText(FromGbk(info_.StockDate.Clean()));
-    Text1_[10]->setText(FromGbk(info_.SellDate.Clean()));
-    Text1_[11]->setText(FromGbk(info_.Seller.Clean()));
+    Text1_[6]->setText(clean(info_.ManufactureCode));
+    Text1_[7]->setText(clean(info_.UserCode));
+    Text1_[8]->setText(clean(info_.DealerCode));
+    Text1_[9]->setText(clean(info_.StockDate));
+    Text1_[10]->setText(clean(info_.SellDate));
+    Text1_[11]->setText(clean(info_.Seller));
     Text1_[12]->setText(QString::fromStdString(info_.LcdFirmware));
 }
 

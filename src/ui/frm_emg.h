@@ -4,7 +4,8 @@
 #include <QString>
 #include <map>
 
-#include "ui/pending_core.h"
+#include "codeplug/device_info.h"
+#include "codeplug/fixed_text.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,7 @@ struct AppState;
 
 namespace mv38::ui {
 
-using DeviceInfo = pending::DeviceInfo;
+using DeviceInfo = codeplug::DeviceInfo;
 
 // Shows the radio's device information: firmware, band version, serial number, dates, dealer data.
 // Nothing typed here goes anywhere.

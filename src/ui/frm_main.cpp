@@ -30,6 +30,7 @@
 #include "ui/form_language.h"
 #include "ui/gbk_text.h"
 #include "ui/lang_texts.h"
+#include "ui/radio_commands.h"
 #include "ui/twips.h"
 
 namespace mv38::ui {
@@ -121,9 +122,19 @@ frmMain::frmMain(app::ProgramState& state, MainWindowServices services, QWidget*
     SetupGrid();
     LoadShowTree();
     ShowListByData();
+
+    if (services_.Radio != nullptr) {
+        services_.Radio->RecordsReplaced = [this] { ShowListByData(); };
+        services_.Radio->DeviceInfoReady = [this] { ShowDeviceInformation(); };
+    }
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    if (services_.Radio != nullptr) {
+        services_.Radio->RecordsReplaced = nullptr;
+        services_.Radio->DeviceInfoReady = nullptr;
+    }
+}
 
 QAction* frmMain::Action(const QString& name) const { return findChild<QAction*>(name); }
 

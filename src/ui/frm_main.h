@@ -80,6 +80,8 @@ public:
     void tvTreeView_NodeClick(const QString& key);
     void MSFlexGrid1_DblClick(int row, int column);
     void MSFlexGrid1_ClipboardKey(QChar key);
+    // The device-information window over the information just read.
+    void ShowDeviceInformation();
 
     ChannelGrid& Grid() { return *MSFlexGrid1_; }
     QTreeWidget& Tree() { return *tvTreeView_; }

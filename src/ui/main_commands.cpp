@@ -11,6 +11,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/frm_about.h"
 #include "ui/frm_com_set.h"
+#include "ui/frm_emg.h"
 #include "ui/frm_language.h"
 #include "ui/frm_main.h"
 #include "ui/frm_model.h"
@@ -127,7 +128,20 @@ void frmMain::MnuSetLanguage_Click() {
 }
 
 void frmMain::mnuProRead_Click() {
-    if (services_.Radio != nullptr) services_.Radio->ReadRadio();
+    if (services_.Radio == nullptr) return;
+    if (files::IsModified(state_)) {
+        // Only Yes matters here: the read goes on whatever the answer.
+        const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
+                                                          app::kProgramTitle, app::MessageIcon::Warning,
+                                                          app::MessageButtons::YesNoCancel);
+        if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+    }
+    services_.Radio->ReadRadio();
+}
+
+void frmMain::ShowDeviceInformation() {
+    FrmEMG window(state_.App, state_.Device, this);
+    window.exec();
 }
 
 void frmMain::MnuProWrite_Click() {

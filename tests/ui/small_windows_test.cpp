@@ -244,34 +244,44 @@ private slots:
 
     void deviceInformationWindowShowsTheFields() {
         testing::MainWindowFixture fixture;
-        ui::DeviceInfo info;
-        info.RfFirmware = "V1.05";
-        info.LcdFirmware = "VA.0B";
-        info.DeviceBand = 255;
-        info.UserCode = "12";
-        info.SerialNumber = "ABCDEFGHIJKLMNOP";
-        info.MaintenanceReason = std::string("\xb8\xfc\xbb\xbb\xcc\xec\xcf\xdf", 8);  // GBK
+        codeplug::DeviceInfoBlock block;
+        auto put = [&block](std::size_t offset, std::string_view bytes) {
+            std::copy(bytes.begin(), bytes.end(), block.Bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+        };
+        put(0, "XX99-ZZ");                       // the radio's model identifier is never shown
+        put(11, std::string("\x01\x00\x0a\x0b\xff", 5));  // RF 1.00, LCD A.0B, band byte FF
+        put(20, "12\xff\xff");                 // user code ends at FF
+        put(28, "086");
+        put(32, "ABCDEFGHIJKLMNOP");             // all sixteen bytes
+        put(96, std::string("ABC\0DEF", 7));   // a long text ends at its NUL
+        put(160, "\xb8\xfc\xbb\xbb\xcc\xec\xcf\xdf");  // GBK
+        const codeplug::DeviceInfo info = codeplug::DecodeDeviceInfo(block);
+
         ui::FrmEMG window(fixture.state.App, info);
         QCOMPARE(window.ModelText(), QString("MV_38"));
         QCOMPARE(window.BandText(), QString("Band 1"));
         QCOMPARE(window.BandDisplay(),
                  QString("UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)}\nVHF{Rx(144 - 148 MHz) Tx(144 - 148 MHz)}"));
-        QCOMPARE(window.BoxText(5), QString("V1.05"));
+        QCOMPARE(window.BoxText(5), QString("V1.00"));
         QCOMPARE(window.BoxText(12), QString("VA.0B"));
         QCOMPARE(window.BoxText(7), QString("12"));
+        QCOMPARE(window.BoxText(0), QString("086"));
         QCOMPARE(window.BoxText(1), QString("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(window.BoxText(8), QString("ABC"));
         QCOMPARE(window.BoxText(4), QString("更换天线"));
         QCOMPARE(window.windowTitle(), QString("Embedded Message"));
         QCOMPARE(window.findChild<QLabel*>("Label1_3")->text(), QString("Serial Number"));
         QCOMPARE(window.findChild<QPushButton*>("CommandClose")->text(), QString("&Close"));
 
         fixture.UseLanguage(2);
-        info.DeviceBand = 2;
-        ui::FrmEMG chinese(fixture.state.App, info);
+        put(15, "\x02");
+        put(20, std::string("\x00" "999", 4));   // ends before its first byte
+        ui::FrmEMG chinese(fixture.state.App, codeplug::DecodeDeviceInfo(block));
         QCOMPARE(chinese.windowTitle(), QString("嵌入信息"));
         QCOMPARE(chinese.findChild<QLabel*>("Label1_7")->text(), QString());
         QCOMPARE(chinese.findChild<QGroupBox*>("Frame1")->title(), QString("经销商信息"));
         QCOMPARE(chinese.BandText(), QString("Band 3"));
+        QCOMPARE(chinese.BoxText(7), QString());
     }
 
     void messageBoxesHaveTitleIconAndButtons() {

@@ -1,1 +1,0 @@
-#include "ui/pending_core.h"
