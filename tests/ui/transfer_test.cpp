@@ -62,9 +62,10 @@ class TransferTest : public QObject {
 
 private slots:
     void readFromTheMenuFillsTheList() {
+        testing::TemporaryFiles files;
         const codeplug::Configuration radioConfig = testing::ConfigurationWithChannels({1, 5, 77});
         const auto image = testing::EncodedImage(radioConfig);
-        const QString imageFile = testing::WriteTemporaryFile("ui_read.img", image.All());
+        const QString imageFile = files.Write("ui_read.img", image.All());
         testing::SimulatorProcess simulator({"--image", imageFile});
         QVERIFY(simulator.Started());
 
@@ -93,10 +94,11 @@ private slots:
     }
 
     void writeFromTheMenuReachesAHundredPercent() {
+        testing::TemporaryFiles files;
         // A radio of zeros, like the cleared image: the blocks a write leaves out compare equal too.
         const codeplug::CodeplugImage zeros;
-        const QString blank = testing::WriteTemporaryFile("ui_blank.img", zeros.All());
-        const QString saved = testing::WriteTemporaryFile("ui_written.img", {});
+        const QString blank = files.Write("ui_blank.img", zeros.All());
+        const QString saved = files.Write("ui_written.img", {});
         testing::SimulatorProcess simulator({"--image", blank, "--save", saved});
         QVERIFY(simulator.Started());
 
@@ -116,6 +118,7 @@ private slots:
     }
 
     void deviceInformationOpensItsWindow() {
+        testing::TemporaryFiles files;
         codeplug::DeviceInfoBlock block;
         block.Bytes.fill(0xFF);
         const std::string serial = "SN0042";
@@ -124,7 +127,7 @@ private slots:
         block.Bytes[11] = 0x01;
         block.Bytes[12] = 0x05;
         block.Bytes[15] = 2;
-        const QString infoFile = testing::WriteTemporaryFile("ui_info.bin", block.Bytes);
+        const QString infoFile = files.Write("ui_info.bin", block.Bytes);
         testing::SimulatorProcess simulator({"--info", infoFile});
         QVERIFY(simulator.Started());
 
