@@ -29,7 +29,9 @@ TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
         ScriptedPrompts prompts;
         EXPECT_EQ(app::FormatNumber(CheckFmFrequency(c.entry, app, prompts), "#0.0000"), c.display) << c.entry;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry;
-        if (c.message) EXPECT_EQ(prompts.messages[0].icon, app::MessageIcon::Warning);
+        if (c.message) {
+            EXPECT_EQ(prompts.messages[0].icon, app::MessageIcon::Warning);
+        }
     }
 }
 

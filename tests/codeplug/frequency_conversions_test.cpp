@@ -72,7 +72,9 @@ TEST(FrequencyForms, RecordToFrequencyBlankOrNotNumeric) {
         ScriptedPrompts prompts;
         EXPECT_EQ(RecordToFrequency(c.record, prompts), c.display) << c.record;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.record;
-        if (c.message) EXPECT_EQ(prompts.messages[0].text, "Not IsNumeric");
+        if (c.message) {
+            EXPECT_EQ(prompts.messages[0].text, "Not IsNumeric");
+        }
     }
 }
 
