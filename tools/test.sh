@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 jobs=$(nproc)
+# Tests keep their per-user files (port numbers, settings fallback) away from the user's own.
+export XDG_CONFIG_HOME="$PWD/build/test-config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

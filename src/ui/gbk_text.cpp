@@ -1,21 +1,25 @@
 #include "ui/gbk_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QList>
+
+#include "codeplug/gbk_text.h"
 
 namespace mv38::ui {
 
 QString FromGbk(std::string_view bytes) {
-    QStringDecoder decoder("GBK");
-    if (!decoder.isValid()) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return QString::fromStdString(codeplug::GbkToUtf8Lenient(bytes));
 }
 
 std::string ToGbk(const QString& text) {
-    QStringEncoder encoder("GBK");
-    if (!encoder.isValid()) return text.toLatin1().toStdString();
-    const QByteArray bytes = encoder(text);
-    return bytes.toStdString();
+    if (auto whole = codeplug::Utf8ToGbk(text.toStdString())) return *whole;
+    // A character the code page lacks becomes "?", as a typed text cannot be refused here.
+    std::string bytes;
+    for (const uint code : text.toUcs4()) {
+        const char32_t character = code;
+        const QString one = QString::fromUcs4(&character, 1);
+        bytes += codeplug::Utf8ToGbk(one.toStdString()).value_or("?");
+    }
+    return bytes;
 }
 
 }  // namespace mv38::ui

@@ -19,6 +19,7 @@
 #include "ui/frm_model.h"
 #include "ui/frm_password.h"
 #include "ui/frm_progress.h"
+#include "ui/gbk_text.h"
 #include "ui/qt_prompts.h"
 #include "ui_fixture.h"
 
@@ -43,6 +44,14 @@ class SmallWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void gbkTextsConvertBothWaysAndMarkWhatTheCodePageLacks() {
+        const std::string gbk("\xcf\xd4\xca\xbe" "ID", 6);
+        QCOMPARE(ui::FromGbk(gbk), QString::fromUtf8("显示ID"));
+        QCOMPARE(ui::ToGbk(QString::fromUtf8("显示ID")), gbk);
+        QCOMPARE(ui::ToGbk(QString::fromUtf8("A😀B")), std::string("A?B"));
+        QCOMPARE(ui::FromGbk(std::string("A\xff", 2)), QString("A?"));
+    }
+
     void loadFormLanguageCaptionsEveryKindOfControl() {
         testing::MainWindowFixture fixture;
         QWidget window;
