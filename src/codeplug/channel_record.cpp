@@ -1,8 +1,7 @@
 #include "codeplug/channel_record.h"
 
-#include <type_traits>
-
 #include "codeplug/frequency_conversions.h"
+#include "codeplug/packed_fields.h"
 
 namespace mv38::codeplug {
 
@@ -46,29 +45,11 @@ void ForEachPackedField(Record& record, Visitor&& visit) {
 }  // namespace
 
 void WritePacked(PackedWriter& writer, const ChannelRecord& record) {
-    ForEachPackedField(record, [&writer](const auto& field) {
-        using Field = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, std::int16_t>) {
-            writer.I16(field);
-        } else if constexpr (std::is_same_v<Field, decltype(record.ReservedTail)>) {
-            writer.Bytes(field);
-        } else {
-            writer.Text(field);
-        }
-    });
+    ForEachPackedField(record, [&writer](const auto& field) { PackField(writer, field); });
 }
 
 void ReadPacked(PackedReader& reader, ChannelRecord& record) {
-    ForEachPackedField(record, [&reader](auto& field) {
-        using Field = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, std::int16_t>) {
-            field = reader.I16();
-        } else if constexpr (std::is_same_v<Field, decltype(record.ReservedTail)>) {
-            reader.Bytes(field);
-        } else {
-            reader.Text(field);
-        }
-    });
+    ForEachPackedField(record, [&reader](auto& field) { UnpackField(reader, field); });
 }
 
 ChannelRecord DefaultChannel(int number) {

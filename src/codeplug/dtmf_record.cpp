@@ -4,8 +4,7 @@
 
 namespace mv38::codeplug {
 
-namespace {
-
+// Found by the array packing of packed_fields.h, so not in an unnamed namespace.
 template <std::size_t N>
 void PackField(PackedWriter& writer, const DtmfCode<N>& code) {
     writer.Text(code.Digits);
@@ -16,14 +15,8 @@ void UnpackField(PackedReader& reader, DtmfCode<N>& code) {
     reader.Text(code.Digits);
     code.Count = reader.I16();
 }
-template <std::size_t N, std::size_t Count>
-void PackField(PackedWriter& writer, const std::array<DtmfCode<N>, Count>& codes) {
-    for (const DtmfCode<N>& code : codes) PackField(writer, code);
-}
-template <std::size_t N, std::size_t Count>
-void UnpackField(PackedReader& reader, std::array<DtmfCode<N>, Count>& codes) {
-    for (DtmfCode<N>& code : codes) UnpackField(reader, code);
-}
+
+namespace {
 
 // The data-file order of the fields.
 template <typename Record, typename Visit>

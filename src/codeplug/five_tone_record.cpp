@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "codeplug/entry_number.h"
+#include "codeplug/packed_fields.h"
 
 namespace mv38::codeplug {
 
@@ -46,84 +47,76 @@ std::int16_t ValidFiveToneCode(const FiveToneRecord& record, std::int16_t entry)
     return ValidEntryNumber(record.CallList, entry);
 }
 
+namespace {
+
+// The data-file order of the fields of each record.
+template <typename Info, typename Visit>
+void VisitInfoCode(Info& record, Visit visit) {
+    visit(record.DecodeFunction);
+    visit(record.DecodeResponse);
+    visit(record.DigitCount);
+    visit(record.Digits);
+    visit(record.Name);
+}
+
+template <typename Call, typename Visit>
+void VisitCallCode(Call& record, Visit visit) {
+    visit(record.Empty);
+    visit(record.Spare2);
+    visit(record.Standard);
+    visit(record.DigitCount);
+    visit(record.TonePeriod);
+    visit(record.Digits);
+    visit(record.Name);
+}
+
+template <typename FiveTone, typename Visit>
+void VisitFiveTone(FiveTone& record, Visit visit) {
+    visit(record.Spare0);
+    visit(record.DecodeResponse);
+    visit(record.Standard);
+    visit(record.SelfIdLength);
+    visit(record.TonePeriod);
+    visit(record.SelfId);
+    visit(record.TimeC);
+    visit(record.TimeA);
+    visit(record.TimeB);
+    visit(record.ValueD);
+    visit(record.FirstDigitDelay);
+    visit(record.PauseTime);
+    visit(record.PauseCodeRange);
+    visit(record.SideTone);
+    visit(record.AniSeparator);
+    visit(record.InfoCodes);
+    visit(record.PttIdBegin);
+    visit(record.PttIdEnd);
+    visit(record.CallList);
+}
+
+}  // namespace
+
 void WritePacked(PackedWriter& writer, const InfoCodeRecord& record) {
-    writer.U8(record.DecodeFunction);
-    writer.U8(record.DecodeResponse);
-    writer.U8(record.DigitCount);
-    writer.Text(record.Digits);
-    writer.Text(record.Name);
+    VisitInfoCode(record, [&writer](const auto& field) { PackField(writer, field); });
 }
 
 void ReadPacked(PackedReader& reader, InfoCodeRecord& record) {
-    record.DecodeFunction = reader.U8();
-    record.DecodeResponse = reader.U8();
-    record.DigitCount = reader.U8();
-    reader.Text(record.Digits);
-    reader.Text(record.Name);
+    VisitInfoCode(record, [&reader](auto& field) { UnpackField(reader, field); });
 }
 
 void WritePacked(PackedWriter& writer, const CallCodeRecord& record) {
-    writer.I16(record.Empty);
-    writer.U8(record.Spare2);
-    writer.U8(record.Standard);
-    writer.U8(record.DigitCount);
-    writer.U8(record.TonePeriod);
-    writer.Text(record.Digits);
-    writer.Text(record.Name);
+    VisitCallCode(record, [&writer](const auto& field) { PackField(writer, field); });
 }
 
 void ReadPacked(PackedReader& reader, CallCodeRecord& record) {
-    record.Empty = reader.I16();
-    record.Spare2 = reader.U8();
-    record.Standard = reader.U8();
-    record.DigitCount = reader.U8();
-    record.TonePeriod = reader.U8();
-    reader.Text(record.Digits);
-    reader.Text(record.Name);
+    VisitCallCode(record, [&reader](auto& field) { UnpackField(reader, field); });
 }
 
 void WritePacked(PackedWriter& writer, const FiveToneRecord& record) {
-    writer.U8(record.Spare0);
-    writer.U8(record.DecodeResponse);
-    writer.U8(record.Standard);
-    writer.U8(record.SelfIdLength);
-    writer.U8(record.TonePeriod);
-    writer.Text(record.SelfId);
-    writer.U8(record.TimeC);
-    writer.U8(record.TimeA);
-    writer.U8(record.TimeB);
-    writer.U8(record.ValueD);
-    writer.I16(record.FirstDigitDelay);
-    writer.I16(record.PauseTime);
-    writer.I16(record.PauseCodeRange);
-    writer.I16(record.SideTone);
-    writer.I16(record.AniSeparator);
-    for (const InfoCodeRecord& info : record.InfoCodes) WritePacked(writer, info);
-    WritePacked(writer, record.PttIdBegin);
-    WritePacked(writer, record.PttIdEnd);
-    for (const CallCodeRecord& entry : record.CallList) WritePacked(writer, entry);
+    VisitFiveTone(record, [&writer](const auto& field) { PackField(writer, field); });
 }
 
 void ReadPacked(PackedReader& reader, FiveToneRecord& record) {
-    record.Spare0 = reader.U8();
-    record.DecodeResponse = reader.U8();
-    record.Standard = reader.U8();
-    record.SelfIdLength = reader.U8();
-    record.TonePeriod = reader.U8();
-    reader.Text(record.SelfId);
-    record.TimeC = reader.U8();
-    record.TimeA = reader.U8();
-    record.TimeB = reader.U8();
-    record.ValueD = reader.U8();
-    record.FirstDigitDelay = reader.I16();
-    record.PauseTime = reader.I16();
-    record.PauseCodeRange = reader.I16();
-    record.SideTone = reader.I16();
-    record.AniSeparator = reader.I16();
-    for (InfoCodeRecord& info : record.InfoCodes) ReadPacked(reader, info);
-    ReadPacked(reader, record.PttIdBegin);
-    ReadPacked(reader, record.PttIdEnd);
-    for (CallCodeRecord& entry : record.CallList) ReadPacked(reader, entry);
+    VisitFiveTone(record, [&reader](auto& field) { UnpackField(reader, field); });
 }
 
 }  // namespace mv38::codeplug

@@ -1,6 +1,7 @@
 #include "codeplug/two_tone_record.h"
 
 #include "codeplug/entry_number.h"
+#include "codeplug/packed_fields.h"
 
 namespace mv38::codeplug {
 
@@ -42,60 +43,52 @@ std::int16_t ValidTwoToneCode(const TwoToneRecord& record, std::int16_t entry) {
     return ValidEntryNumber(record.TwoToneList, entry);
 }
 
+namespace {
+
+// The data-file order of the fields: the pair settings and the entries' dividers and tones high
+// byte first, tones A to D low byte first.
+template <typename Settings, typename Visit>
+void VisitSettings(Settings& settings, Visit visit) {
+    visit(AsBigEndian(settings.PairFirstTone));
+    visit(AsBigEndian(settings.PairSecondTone));
+    visit(settings.DecodePair);
+    visit(AsBigEndian(settings.PairFirstDivider));
+    visit(AsBigEndian(settings.PairSecondDivider));
+    visit(settings.TimeC);
+    visit(settings.DecodeResponse);
+    visit(settings.SideTone);
+    visit(settings.ToneA);
+    visit(settings.ToneB);
+    visit(settings.ToneC);
+    visit(settings.ToneD);
+    visit(settings.Time1);
+    visit(settings.Time2);
+    visit(settings.Time3);
+    visit(settings.Time4);
+}
+
+template <typename Entry, typename Visit>
+void VisitEntry(Entry& entry, Visit visit) {
+    visit(entry.Empty);
+    visit(AsBigEndian(entry.FirstDivider));
+    visit(AsBigEndian(entry.SecondDivider));
+    visit(AsBigEndian(entry.FirstTone));
+    visit(AsBigEndian(entry.SecondTone));
+    visit(entry.Name);
+}
+
+}  // namespace
+
 void WritePacked(PackedWriter& writer, const TwoToneRecord& record) {
-    const TwoToneSettings& settings = record.Settings;
-    writer.U16BigEndian(settings.PairFirstTone);
-    writer.U16BigEndian(settings.PairSecondTone);
-    writer.U8(settings.DecodePair);
-    writer.U16BigEndian(settings.PairFirstDivider);
-    writer.U16BigEndian(settings.PairSecondDivider);
-    writer.U8(settings.TimeC);
-    writer.U8(settings.DecodeResponse);
-    writer.U8(settings.SideTone);
-    writer.U16(settings.ToneA);
-    writer.U16(settings.ToneB);
-    writer.U16(settings.ToneC);
-    writer.U16(settings.ToneD);
-    writer.U8(settings.Time1);
-    writer.U8(settings.Time2);
-    writer.U8(settings.Time3);
-    writer.U8(settings.Time4);
-    for (const TwoToneEntry& entry : record.TwoToneList) {
-        writer.I16(entry.Empty);
-        writer.U16BigEndian(entry.FirstDivider);
-        writer.U16BigEndian(entry.SecondDivider);
-        writer.U16BigEndian(entry.FirstTone);
-        writer.U16BigEndian(entry.SecondTone);
-        writer.Text(entry.Name);
-    }
+    const auto pack = [&writer](const auto& field) { PackField(writer, field); };
+    VisitSettings(record.Settings, pack);
+    for (const TwoToneEntry& entry : record.TwoToneList) VisitEntry(entry, pack);
 }
 
 void ReadPacked(PackedReader& reader, TwoToneRecord& record) {
-    TwoToneSettings& settings = record.Settings;
-    settings.PairFirstTone = reader.U16BigEndian();
-    settings.PairSecondTone = reader.U16BigEndian();
-    settings.DecodePair = reader.U8();
-    settings.PairFirstDivider = reader.U16BigEndian();
-    settings.PairSecondDivider = reader.U16BigEndian();
-    settings.TimeC = reader.U8();
-    settings.DecodeResponse = reader.U8();
-    settings.SideTone = reader.U8();
-    settings.ToneA = reader.U16();
-    settings.ToneB = reader.U16();
-    settings.ToneC = reader.U16();
-    settings.ToneD = reader.U16();
-    settings.Time1 = reader.U8();
-    settings.Time2 = reader.U8();
-    settings.Time3 = reader.U8();
-    settings.Time4 = reader.U8();
-    for (TwoToneEntry& entry : record.TwoToneList) {
-        entry.Empty = reader.I16();
-        entry.FirstDivider = reader.U16BigEndian();
-        entry.SecondDivider = reader.U16BigEndian();
-        entry.FirstTone = reader.U16BigEndian();
-        entry.SecondTone = reader.U16BigEndian();
-        reader.Text(entry.Name);
-    }
+    const auto unpack = [&reader](auto&& field) { UnpackField(reader, field); };
+    VisitSettings(record.Settings, unpack);
+    for (TwoToneEntry& entry : record.TwoToneList) VisitEntry(entry, unpack);
 }
 
 }  // namespace mv38::codeplug
