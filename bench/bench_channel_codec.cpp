@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "app/program_state.h"
 #include "codeplug/channel_codec.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace {
 
 using namespace mv38;
 
-std::unique_ptr<app::ProgramState> FullList() {
-    auto state = std::make_unique<app::ProgramState>();
+std::unique_ptr<program::ProgramState> FullList() {
+    auto state = std::make_unique<program::ProgramState>();
     codeplug::ChannelList& list = state->Config.Channels;
     for (int number = 1; number <= codeplug::address::kTrfNumber; ++number) {
         codeplug::ChannelRecord record = codeplug::DefaultChannel(number);

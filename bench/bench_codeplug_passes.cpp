@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/codeplug_passes.h"
@@ -69,15 +69,15 @@ struct Passes {
     CodeplugImage image;
     Configuration config = FullConfiguration();
     factory::TestRecorder recorder;
-    app::AppState app;
+    base::AppState app;
     testing::ScriptedPrompts prompts;
-    codeplug::CodecContext context{image, config, recorder, app, prompts};
+    codeplug::CodecContext context{image, config, &recorder, app, prompts};
 };
 
 void EncodeAllFullConfiguration(benchmark::State& state) {
     Passes passes;
     for (auto _ : state) {
-        ClearImage(passes.image, passes.recorder);
+        ClearImage(passes.image, &passes.recorder);
         const bool ok = EncodeAll(passes.context);
         benchmark::DoNotOptimize(ok);
         if (!ok) state.SkipWithError(passes.prompts.messages.back().text.c_str());
@@ -87,7 +87,7 @@ BENCHMARK(EncodeAllFullConfiguration);
 
 void DecodeAllFullConfiguration(benchmark::State& state) {
     Passes passes;
-    ClearImage(passes.image, passes.recorder);
+    ClearImage(passes.image, &passes.recorder);
     if (!EncodeAll(passes.context)) state.SkipWithError(passes.prompts.messages.back().text.c_str());
     for (auto _ : state) {
         DecodeAll(passes.context);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
@@ -38,15 +38,15 @@ std::vector<codeplug::ChannelRecord> Channels(std::int16_t toneType) {
     return channels;
 }
 
-app::AppState ProgramAppState() {
-    app::AppState state;
+base::AppState ProgramAppState() {
+    base::AppState state;
     // The build puts the language files beside the executables.
     state.ProgramFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return state;
 }
 
 void RunConversions(benchmark::State& run, std::int16_t toneType) {
-    const app::AppState app = ProgramAppState();
+    const base::AppState app = ProgramAppState();
     std::vector<codeplug::ChannelRecord> channels = Channels(toneType);
     testing::ScriptedPrompts prompts;
     for (auto _ : run) {

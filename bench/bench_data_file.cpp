@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
-#include "support/scripted_prompts.h"
+#include "program/program_state.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -15,7 +15,7 @@ using namespace mv38;
 
 // Every channel position in use, every call-list entry and contact filled: the most a data file
 // can carry.
-void FillEverything(app::ProgramState& state) {
+void FillEverything(program::ProgramState& state) {
     auto& channels = state.Config.Channels;
     for (int position = 0; position < 203; ++position) {
         auto& record = channels.Records[static_cast<std::size_t>(position)];
@@ -39,25 +39,25 @@ void FillEverything(app::ProgramState& state) {
 
 struct SavedState {
     testing::TempFolder folder;
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
 
     SavedState() {
         FillEverything(state);
         state.File.DataFileName = (folder.Path() / "bench.dat").string();
-        files::SaveDataFile(state, prompts);
+        files::SaveDataFile(state.File.DataFileName, state.DataFile(), prompts);
     }
 };
 
 void BM_SaveDataFile(benchmark::State& bench) {
     SavedState saved;
-    for (auto _ : bench) benchmark::DoNotOptimize(files::SaveDataFile(saved.state, saved.prompts));
+    for (auto _ : bench) benchmark::DoNotOptimize(files::SaveDataFile(saved.state.File.DataFileName, saved.state.DataFile(), saved.prompts));
 }
 BENCHMARK(BM_SaveDataFile);
 
 void BM_LoadDataFile(benchmark::State& bench) {
     SavedState saved;
-    for (auto _ : bench) benchmark::DoNotOptimize(files::LoadDataFile(saved.state, saved.prompts));
+    for (auto _ : bench) benchmark::DoNotOptimize(files::LoadDataFile(saved.state.File.DataFileName, saved.state.DataFile(), saved.prompts));
 }
 BENCHMARK(BM_LoadDataFile);
 
@@ -66,7 +66,7 @@ void BM_IsModified(benchmark::State& bench) {
     // The worst case: every channel found by number, since the list was reversed.
     auto& records = saved.state.Config.Channels.Records;
     std::reverse(records.begin(), records.end());
-    for (auto _ : bench) benchmark::DoNotOptimize(files::IsModified(saved.state));
+    for (auto _ : bench) benchmark::DoNotOptimize(files::IsModified(saved.state.Config, saved.state.File.Snapshot));
 }
 BENCHMARK(BM_IsModified);
 

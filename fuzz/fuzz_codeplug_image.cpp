@@ -11,8 +11,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr std::string_view kFiveToneStep = "SetCommDataBy5ToneError";
 // Decodes the image, clears it and encodes every step again; returns which steps refused.
 std::array<bool, 5> Round(codeplug::CodecContext& context) {
     codeplug::DecodeAll(context);
-    codeplug::ClearImage(context.Image, context.Recorder);
+    codeplug::ClearImage(context.Image, &context.Recorder);
     std::array<bool, 5> refused{};
     for (std::size_t i = 0; i < codeplug::RegionSteps().size(); ++i) {
         const codeplug::RegionStep& step = codeplug::RegionSteps()[i];
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     // Built once: the recorder's line table makes a fresh state costly. Each input starts from a
     // new configuration, so no run depends on the one before.
-    static const auto state = std::make_unique<app::ProgramState>();
+    static const auto state = std::make_unique<program::ProgramState>();
     state->Config = codeplug::Configuration{};
     testing::ScriptedPrompts prompts;
     // A short input repeats until the image is full, so that it reaches the bitmaps and the later

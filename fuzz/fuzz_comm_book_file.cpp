@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "files/comm_book_file.h"
 #include "support/scripted_prompts.h"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(WorkFile(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    mv38::app::AppState app;
+    mv38::base::AppState app;
     mv38::testing::ScriptedPrompts prompts;
     mv38::codeplug::CommBookList book;
     if (!mv38::files::FreLoadBookFile(WorkFile(), book, app, prompts)) __builtin_trap();

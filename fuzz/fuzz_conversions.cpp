@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
-#include "app/band_versions.h"
-#include "app/ini_file.h"
-#include "app/number_format.h"
+#include "base/app_state.h"
+#include "base/ini_file.h"
+#include "base/number_format.h"
+#include "codeplug/band_versions.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/codec_context.h"
 #include "codeplug/digit_codes.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view first = input.substr(0, split);
     const std::string_view second = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
-    app::AppState app;
+    base::AppState app;
     app.ProgramFolder = "/nonexistent/mv38";
     testing::ScriptedPrompts prompts;
 
@@ -55,17 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     codeplug::RepeatMarkFor(first, second);
     codeplug::RepeatMarkSelfId(first);
 
-    if (const auto value = app::ParseNumber(first)) {
+    if (const auto value = base::ParseNumber(first)) {
         for (const char* pattern : {"#0.00000", "000.00000", "#0.0", "#0.00", "#0.0000", "0000", "000000000"}) {
-            app::FormatNumber(*value, pattern);
+            base::FormatNumber(*value, pattern);
         }
     }
 
     app.BandText = std::string(input);
-    app::ParseBandText(app);
+    codeplug::ParseBandText(app);
 
-    const std::string written = app::WriteIniValueToText(first, "language", "comPort", "3");
-    if (app::ReadIniValueFromText(written, "language", "comPort") != "3") __builtin_trap();
-    app::ReadIniValueFromText(input, first, second);
+    const std::string written = base::WriteIniValueToText(first, "language", "comPort", "3");
+    if (base::ReadIniValueFromText(written, "language", "comPort") != "3") __builtin_trap();
+    base::ReadIniValueFromText(input, first, second);
     return 0;
 }

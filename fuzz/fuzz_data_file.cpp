@@ -10,10 +10,10 @@
 #include <vector>
 #include <unistd.h>
 
-#include "app/program_state.h"
 #include "files/config_record.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -50,17 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(WorkFile(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    mv38::app::ProgramState state;
+    mv38::program::ProgramState state;
     mv38::testing::ScriptedPrompts prompts;
     state.File.DataFileName = WorkFile();
-    if (!mv38::files::LoadDataFile(state, prompts)) {
+    if (!mv38::files::LoadDataFile(state.File.DataFileName, state.DataFile(), prompts)) {
         if (prompts.messages.size() != 1) __builtin_trap();
         return 0;
     }
     const auto& channels = state.Config.Channels;
     if (channels.ChannelCount < 0 || channels.ChannelCount > 203) __builtin_trap();
-    if (mv38::files::IsModified(state)) __builtin_trap();
-    if (!mv38::files::SaveDataFile(state, prompts)) __builtin_trap();
+    if (mv38::files::IsModified(state.Config, state.File.Snapshot)) __builtin_trap();
+    if (!mv38::files::SaveDataFile(state.File.DataFileName, state.DataFile(), prompts)) __builtin_trap();
     // Only the model text may change: it is saved as the program writes it.
     std::ifstream in(WorkFile(), std::ios::binary);
     const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

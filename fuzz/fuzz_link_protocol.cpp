@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/program_state.h"
 #include "link/test_radio.h"
 #include "link/transfers.h"
+#include "program/program_state.h"
 #include "support/fake_link.h"
 #include "support/scripted_prompts.h"
 
@@ -36,8 +36,8 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv38;
-    static const auto state = std::make_unique<app::ProgramState>();
-    state->App = app::AppState{};
+    static const auto state = std::make_unique<program::ProgramState>();
+    state->App = base::AppState{};
     state->Config = codeplug::Configuration{};
     testing::ScriptedPrompts prompts;
     testing::FakePort port;
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             default:
-                if (op & 0x80) prompts.answers.push_back(app::MessageAnswer::Cancel);
+                if (op & 0x80) prompts.answers.push_back(base::MessageAnswer::Cancel);
                 port.Lose();
                 break;
         }
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Silence from here on, and Cancel at the prompt: every transfer ends.
     for (int i = 0; i < 16 && transfers.Running(); ++i) {
-        prompts.answers.push_back(app::MessageAnswer::Cancel);
+        prompts.answers.push_back(base::MessageAnswer::Cancel);
         timer.Fire();
     }
     checkInvariants();

@@ -11,12 +11,12 @@
 #include <QCoreApplication>
 #include <chrono>
 
-#include "app/program_state.h"
 #include "link/qt/link_trace.h"
 #include "link/qt/reply_timer.h"
 #include "link/qt/serial_link_port.h"
 #include "link/serial_ports.h"
 #include "link/transfers.h"
+#include "program/program_state.h"
 #include "simulator_process.h"
 #include "support/sample_configuration.h"
 #include "support/scripted_prompts.h"
@@ -72,7 +72,7 @@ Outcome RunTransfer(bool writing, const QStringList& simulatorArguments) {
     testing::SimulatorProcess simulator(simulatorArguments);
     if (!simulator.Started()) return outcome;
 
-    app::ProgramState state;
+    program::ProgramState state;
     state.App.ProgramFolder = MV38_BINARY_DIR;
     state.Config = testing::ConfigurationWithChannels(testing::AllChannelsExcept({}));
     testing::ScriptedPrompts prompts;
@@ -80,7 +80,7 @@ Outcome RunTransfer(bool writing, const QStringList& simulatorArguments) {
     link::SerialLinkPort port(catalog);
     link::ReplyTimer timer;
     port.SetTrace(&outcome.bytes);
-    link::Transfers transfers(state, prompts, port, timer);
+    link::Transfers transfers(state.ForTransfers(), prompts, port, timer);
     bool ended = false;
     transfers.Hooks.Ended = [&](link::TransferKind, bool success) {
         ended = true;

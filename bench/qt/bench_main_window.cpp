@@ -24,7 +24,7 @@ public:
     std::vector<link::NumberedPort> ListPorts() const override { return {}; }
 };
 
-void FillAllChannels(app::ProgramState& state) {
+void FillAllChannels(program::ProgramState& state) {
     codeplug::ChannelList& list = state.Config.Channels;
     for (int number = 1; number <= 203; ++number) {
         codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(number - 1)];
@@ -46,7 +46,7 @@ void FillAllChannels(app::ProgramState& state) {
 void BM_ShowListByData(benchmark::State& run) {
     QTemporaryDir folder;
     QSettings placement(folder.filePath("placement.ini"), QSettings::IniFormat);
-    app::ProgramState state;
+    program::ProgramState state;
     state.App.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     FillAllChannels(state);
     testing::ScriptedPrompts prompts;

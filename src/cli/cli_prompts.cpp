@@ -4,8 +4,8 @@
 
 namespace mv38::cli {
 
-app::MessageAnswer CliPrompts::ShowMessage(const std::string& text, const std::string&, app::MessageIcon,
-                                           app::MessageButtons buttons) {
+base::MessageAnswer CliPrompts::ShowMessage(const std::string& text, const std::string&, base::MessageIcon,
+                                           base::MessageButtons buttons) {
     ++MessagesShown;
     std::string line = text;
     // Messages of the program may hold CR LF line breaks.
@@ -15,13 +15,13 @@ app::MessageAnswer CliPrompts::ShowMessage(const std::string& text, const std::s
     }
     std::cerr << line << '\n';
     switch (buttons) {
-        case app::MessageButtons::Ok: return app::MessageAnswer::Ok;
-        case app::MessageButtons::OkCancel: return AnswerYes ? app::MessageAnswer::Ok : app::MessageAnswer::Cancel;
-        case app::MessageButtons::YesNo: return AnswerYes ? app::MessageAnswer::Yes : app::MessageAnswer::No;
-        case app::MessageButtons::YesNoCancel: return AnswerYes ? app::MessageAnswer::Yes : app::MessageAnswer::Cancel;
-        case app::MessageButtons::RetryCancel: return AnswerYes ? app::MessageAnswer::Retry : app::MessageAnswer::Cancel;
+        case base::MessageButtons::Ok: return base::MessageAnswer::Ok;
+        case base::MessageButtons::OkCancel: return AnswerYes ? base::MessageAnswer::Ok : base::MessageAnswer::Cancel;
+        case base::MessageButtons::YesNo: return AnswerYes ? base::MessageAnswer::Yes : base::MessageAnswer::No;
+        case base::MessageButtons::YesNoCancel: return AnswerYes ? base::MessageAnswer::Yes : base::MessageAnswer::Cancel;
+        case base::MessageButtons::RetryCancel: return AnswerYes ? base::MessageAnswer::Retry : base::MessageAnswer::Cancel;
     }
-    return app::MessageAnswer::Cancel;
+    return base::MessageAnswer::Cancel;
 }
 
 std::optional<std::string> CliPrompts::AskPassword(const std::string&) { return Password; }

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 
 namespace mv38::cli {
 
 // Prompts for a terminal without questions: every message goes to stderr, a question takes the
 // answer its flags gave, progress is shown only on request.
-class CliPrompts : public app::Prompts {
+class CliPrompts : public base::Prompts {
 public:
     // The answer to a Yes/No or OK/Cancel question; Retry/Cancel questions take Cancel unless
     // this is Yes.
@@ -20,8 +20,8 @@ public:
     // How many messages were shown, so that a command can tell that its step reported a fault.
     int MessagesShown = 0;
 
-    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                                   app::MessageIcon icon, app::MessageButtons buttons) override;
+    base::MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                   base::MessageIcon icon, base::MessageButtons buttons) override;
     std::optional<std::string> AskPassword(const std::string& current) override;
     void OpenProgress(const std::string& title, const std::string& label) override;
     void SetProgress(int percent) override;

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/program_state.h"
 #include "cli/cli_prompts.h"
+#include "program/program_state.h"
 
 namespace mv38::cli {
 
@@ -16,7 +16,7 @@ inline constexpr int kExitUsage = 2;
 // What a command works on: the program's one state object, started as the desktop program
 // starts, and the terminal's prompts.
 struct Session {
-    app::ProgramState State;
+    program::ProgramState State;
     CliPrompts Prompts;
 };
 

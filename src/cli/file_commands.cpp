@@ -6,55 +6,52 @@
 #include <string>
 #include <vector>
 
-#include "app/band_versions.h"
-#include "app/language_texts.h"
+#include "base/file_io.h"
+#include "base/language_texts.h"
 #include "cli/command_line.h"
 #include "cli/text_table.h"
+#include "codeplug/band_versions.h"
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
-#include "codeplug/new_configuration.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
-#include "files/file_io.h"
+#include "program/new_configuration.h"
 
 namespace mv38::cli {
 namespace {
 
 void ShowFileFault(Session& session) {
-    session.Prompts.ShowMessage(std::string(app::BuiltIn(app::BuiltInText::FileFault, session.State.App)),
-                                app::kProgramTitle, app::MessageIcon::None, app::MessageButtons::Ok);
+    session.Prompts.ShowMessage(std::string(base::BuiltIn(base::BuiltInText::FileFault, session.State.App)),
+                                base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
-void UseBandVersion(app::AppState& app, int band) {
+void UseBandVersion(base::AppState& app, int band) {
     app.ModelType = static_cast<std::int16_t>(band);
-    app.BandText = app::BandTextForType(band);
-    app::ParseBandText(app);
+    app.BandText = codeplug::BandTextForType(band);
+    codeplug::ParseBandText(app);
 }
 
 bool Load(Session& session, const std::string& path) {
-    session.State.File.DataFileName = path;
-    return files::LoadDataFile(session.State, session.Prompts);
+    return files::LoadDataFile(path, session.State.DataFile(), session.Prompts);
 }
 
 bool SaveAs(Session& session, const std::string& path) {
-    session.State.File.DataFileName = path;
-    return files::SaveDataFile(session.State, session.Prompts);
+    return files::SaveDataFile(path, session.State.DataFile(), session.Prompts);
 }
 
 int New(Session& session, const std::string& out, int band) {
     UseBandVersion(session.State.App, band);
-    codeplug::NewConfiguration(session.State, session.Prompts);
+    program::NewConfiguration(session.State);
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
 }
 
 int Encode(Session& session, const std::string& in, const std::string& out) {
     if (!Load(session, in)) return kExitFailure;
-    app::ProgramState& state = session.State;
-    codeplug::ClearImage(state.Image, state.Recorder);
+    program::ProgramState& state = session.State;
+    codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
-    state.EncodeOk = codeplug::EncodeAll(context);
-    if (!state.EncodeOk) return kExitFailure;
-    if (!files::WriteFileReplacing(out, state.Image.All())) {
+    if (!codeplug::EncodeAll(context)) return kExitFailure;
+    if (!base::WriteFileReplacing(out, state.Image.All())) {
         ShowFileFault(session);
         return kExitFailure;
     }
@@ -62,30 +59,30 @@ int Encode(Session& session, const std::string& in, const std::string& out) {
 }
 
 int Decode(Session& session, const std::string& in, const std::string& out) {
-    const auto bytes = files::ReadFileBytes(in, codeplug::address::kImageSize);
+    const auto bytes = base::ReadFileBytes(in, codeplug::address::kImageSize);
     if (!bytes) {
         ShowFileFault(session);
         return kExitFailure;
     }
     if (bytes->size() != codeplug::address::kImageSize) {
         session.Prompts.ShowMessage(in + ": an image has " + std::to_string(codeplug::address::kImageSize) + " bytes",
-                                    app::kProgramTitle, app::MessageIcon::None, app::MessageButtons::Ok);
+                                    base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
         return kExitFailure;
     }
     // A read from the radio replaces everything the image holds; the rest keeps what a new
     // configuration of band version 1 without templates has.
-    app::ProgramState& state = session.State;
+    program::ProgramState& state = session.State;
     state.Config = {};
     UseBandVersion(state.App, 1);
-    codeplug::ResetToBuiltInDefaults(state);
+    program::ResetToBuiltInDefaults(state);
     std::copy(bytes->begin(), bytes->end(), state.Image.All().begin());
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     codeplug::DecodeAll(context);
-    files::TakeSnapshot(state);
+    files::TakeSnapshot(state.DataFile());
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
 }
 
-void UseLanguage(app::AppState& app, const std::string& language) {
+void UseLanguage(base::AppState& app, const std::string& language) {
     const bool chinese = language == "zh";
     app.AppLanguage = chinese ? 2 : 1;
     app.LanguageFileName = chinese ? "chinese.ini" : "english.ini";
@@ -103,7 +100,7 @@ std::string OneLine(std::string text) {
 
 int Show(Session& session, const std::string& in, const std::string& language) {
     if (!Load(session, in)) return kExitFailure;
-    app::ProgramState& state = session.State;
+    program::ProgramState& state = session.State;
     UseLanguage(state.App, language);
 
     std::vector<std::vector<std::string>> rows;
@@ -137,7 +134,7 @@ int Show(Session& session, const std::string& in, const std::string& language) {
 
 int ExportEpm(Session& session, const std::string& in, const std::string& out, const std::set<std::string>& groups) {
     if (!Load(session, in)) return kExitFailure;
-    app::ProgramState& state = session.State;
+    program::ProgramState& state = session.State;
     factory::TestRecorder& recorder = state.Recorder;
     recorder.SelectChannels = 1;
     recorder.SelectOptions = groups.contains("options") ? 1 : 0;
@@ -145,14 +142,14 @@ int ExportEpm(Session& session, const std::string& in, const std::string& out, c
     recorder.SelectFiveTone = groups.contains("fivetone") ? 1 : 0;
     recorder.SelectCommBook = groups.contains("commbook") ? 1 : 0;
     recorder.AutoTestActive = true;
-    codeplug::ClearImage(state.Image, recorder);
+    codeplug::ClearImage(state.Image, &recorder);
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     // As in the automatic-test window, a failing step is reported and the export still written
     // with what the pass got to.
-    state.EncodeOk = codeplug::EncodeAll(context);
+    const bool encoded = codeplug::EncodeAll(context);
     const bool written = factory::WriteExportFile(out, recorder, state.Image, session.Prompts);
     recorder.AutoTestActive = false;
-    return written && state.EncodeOk ? kExitSuccess : kExitFailure;
+    return written && encoded ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool RunTransfer(Session& session, const LinkOptions& options, LinkPrompts& prom
     link::ReplyTimer timer;
     port.SetTrace(trace.get());
     timer.SetTrace(trace.get());
-    link::Transfers transfers(session.State, prompts, port, timer);
+    link::Transfers transfers(session.State.ForTransfers(), prompts, port, timer);
 
     QEventLoop loop;
     bool ended = false;
@@ -67,14 +67,12 @@ bool RunTransfer(Session& session, const LinkOptions& options, LinkPrompts& prom
 int Read(Session& session, const LinkOptions& options) {
     LinkPrompts prompts;
     if (!RunTransfer(session, options, prompts, &link::Transfers::StartReadTransfer)) return kExitFailure;
-    session.State.File.DataFileName = options.file;
-    return files::SaveDataFile(session.State, prompts) ? kExitSuccess : kExitFailure;
+    return files::SaveDataFile(options.file, session.State.DataFile(), prompts) ? kExitSuccess : kExitFailure;
 }
 
 int Write(Session& session, const LinkOptions& options) {
     LinkPrompts prompts;
-    session.State.File.DataFileName = options.file;
-    if (!files::LoadDataFile(session.State, prompts)) return kExitFailure;
+    if (!files::LoadDataFile(options.file, session.State.DataFile(), prompts)) return kExitFailure;
     return RunTransfer(session, options, prompts, &link::Transfers::StartWriteTransfer) ? kExitSuccess
                                                                                         : kExitFailure;
 }

@@ -42,27 +42,27 @@ std::optional<std::string> ReadHiddenLine() {
 LinkPrompts::LinkPrompts()
     : interactive_(isatty(STDIN_FILENO) != 0), progressOnTerminal_(isatty(STDERR_FILENO) != 0) {}
 
-app::MessageAnswer LinkPrompts::ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
-                                            app::MessageButtons buttons) {
+base::MessageAnswer LinkPrompts::ShowMessage(const std::string& text, const std::string& title, base::MessageIcon icon,
+                                            base::MessageButtons buttons) {
     EndProgressLine();
-    CliPrompts::ShowMessage(text, title, icon, app::MessageButtons::Ok);
+    CliPrompts::ShowMessage(text, title, icon, base::MessageButtons::Ok);
     switch (buttons) {
-        case app::MessageButtons::Ok:
-        case app::MessageButtons::OkCancel: return app::MessageAnswer::Ok;
-        case app::MessageButtons::RetryCancel:
-            if (interactive_ && AskLetter("[r]etry or [c]ancel? ") == 'r') return app::MessageAnswer::Retry;
-            return app::MessageAnswer::Cancel;
-        case app::MessageButtons::YesNo:
-            if (interactive_ && AskLetter("[y]es or [n]o? ") == 'y') return app::MessageAnswer::Yes;
-            return app::MessageAnswer::No;
-        case app::MessageButtons::YesNoCancel: {
+        case base::MessageButtons::Ok:
+        case base::MessageButtons::OkCancel: return base::MessageAnswer::Ok;
+        case base::MessageButtons::RetryCancel:
+            if (interactive_ && AskLetter("[r]etry or [c]ancel? ") == 'r') return base::MessageAnswer::Retry;
+            return base::MessageAnswer::Cancel;
+        case base::MessageButtons::YesNo:
+            if (interactive_ && AskLetter("[y]es or [n]o? ") == 'y') return base::MessageAnswer::Yes;
+            return base::MessageAnswer::No;
+        case base::MessageButtons::YesNoCancel: {
             const char letter = interactive_ ? AskLetter("[y]es, [n]o or [c]ancel? ") : 0;
-            if (letter == 'y') return app::MessageAnswer::Yes;
-            if (letter == 'n') return app::MessageAnswer::No;
-            return app::MessageAnswer::Cancel;
+            if (letter == 'y') return base::MessageAnswer::Yes;
+            if (letter == 'n') return base::MessageAnswer::No;
+            return base::MessageAnswer::Cancel;
         }
     }
-    return app::MessageAnswer::Cancel;
+    return base::MessageAnswer::Cancel;
 }
 
 std::optional<std::string> LinkPrompts::AskPassword(const std::string&) {

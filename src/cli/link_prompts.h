@@ -16,8 +16,8 @@ class LinkPrompts : public CliPrompts {
 public:
     LinkPrompts();
 
-    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
-                                   app::MessageButtons buttons) override;
+    base::MessageAnswer ShowMessage(const std::string& text, const std::string& title, base::MessageIcon icon,
+                                   base::MessageButtons buttons) override;
     std::optional<std::string> AskPassword(const std::string& current) override;
     void OpenProgress(const std::string& title, const std::string& label) override;
     void SetProgress(int percent) override;

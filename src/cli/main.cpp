@@ -2,9 +2,9 @@
 #include <iostream>
 #include <system_error>
 
-#include "app/startup.h"
 #include "cli/command_line.h"
 #include "link/qt/system_port_catalog.h"
+#include "program/startup.h"
 
 namespace mv38::cli {
 
@@ -40,7 +40,7 @@ int Run(int argc, char** argv) {
     Session session;
     session.State.App.ProgramFolder = ProgramFolder(argv[0]);
     const link::SystemPortCatalog ports;
-    app::RunStartup(session.State, session.Prompts, ports);
+    program::RunStartup(session.State, session.Prompts, ports);
     return line.Selected(session);
 }
 

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <optional>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "codeplug/conversion_messages.h"
 
 namespace mv38::codeplug {
 namespace {
 
-std::optional<int> ReceiveBand(double rx, const app::BandTable& bands) {
+std::optional<int> ReceiveBand(double rx, const base::BandTable& bands) {
     for (int band = 0; band < 2; ++band) {
         if (bands.RxLow[band] <= rx && rx <= bands.RxHigh[band]) return band;
     }
     return std::nullopt;
 }
 
-std::optional<int> TransmitBand(double tx, const app::BandTable& bands) {
+std::optional<int> TransmitBand(double tx, const base::BandTable& bands) {
     for (int band = 0; band < 2; ++band) {
         if (bands.TxLow[band] <= tx && tx <= bands.TxHigh[band]) return band;
     }
@@ -25,9 +25,9 @@ std::optional<int> TransmitBand(double tx, const app::BandTable& bands) {
 
 }  // namespace
 
-double CheckRxFrequency(double frequency, double fallback, const app::AppState& app,
-                        app::Prompts& prompts) {
-    const app::BandTable& bands = app.Bands;
+double CheckRxFrequency(double frequency, double fallback, const base::AppState& app,
+                        base::Prompts& prompts) {
+    const base::BandTable& bands = app.Bands;
     if (ReceiveBand(frequency, bands)) return frequency;
     ShowOutOfBandMessage(app, prompts);
     if (fallback != 0.0) return fallback;
@@ -39,8 +39,8 @@ double CheckRxFrequency(double frequency, double fallback, const app::AppState& 
     return nearest;
 }
 
-double CheckTxFrequency(double tx, double rx, const app::AppState& app, app::Prompts& prompts) {
-    const app::BandTable& bands = app.Bands;
+double CheckTxFrequency(double tx, double rx, const base::AppState& app, base::Prompts& prompts) {
+    const base::BandTable& bands = app.Bands;
     const auto band = ReceiveBand(rx, bands);
     if (!band) return rx;
     const double low = bands.TxLow[*band];
@@ -50,7 +50,7 @@ double CheckTxFrequency(double tx, double rx, const app::AppState& app, app::Pro
     return std::fabs(tx - high) < std::fabs(tx - low) ? high : low;
 }
 
-bool SameBand(double rx, double tx, const app::BandTable& bands) {
+bool SameBand(double rx, double tx, const base::BandTable& bands) {
     const auto receive = ReceiveBand(rx, bands);
     const auto transmit = TransmitBand(tx, bands);
     return receive && transmit && *receive == *transmit;

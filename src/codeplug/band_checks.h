@@ -1,10 +1,10 @@
 #pragma once
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 struct BandTable;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
 
 namespace mv38::codeplug {
 
@@ -14,15 +14,15 @@ namespace mv38::codeplug {
 // f when a receive band (UHF first, then VHF; limits inclusive) holds it; otherwise, after the
 // message, the fallback when it is not zero, else the nearest receive limit (RxLow[0], RxHigh[0],
 // RxLow[1], RxHigh[1]; on equal distance the earlier one).
-double CheckRxFrequency(double frequency, double fallback, const app::AppState& app,
-                        app::Prompts& prompts);
+double CheckRxFrequency(double frequency, double fallback, const base::AppState& app,
+                        base::Prompts& prompts);
 
 // tx when the transmit limits of rx's band hold it; rx itself when no band holds rx; otherwise,
 // after the message, the nearer transmit limit of that band (TxLow on equal distance).
-double CheckTxFrequency(double tx, double rx, const app::AppState& app, app::Prompts& prompts);
+double CheckTxFrequency(double tx, double rx, const base::AppState& app, base::Prompts& prompts);
 
 // True when the first band whose receive limits hold rx is also the first whose transmit limits
 // hold tx.
-bool SameBand(double rx, double tx, const app::BandTable& bands);
+bool SameBand(double rx, double tx, const base::BandTable& bands);
 
 }  // namespace mv38::codeplug

@@ -11,8 +11,8 @@
 #include "codeplug/address_map.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
+#include "codeplug/encode_observer.h"
 #include "codeplug/frequency_conversions.h"
-#include "factory/test_recorder.h"
 
 namespace mv38::codeplug {
 
@@ -193,14 +193,13 @@ void EncodeChannelRegion(CodecContext& context) {
     if (list.ChannelCount > address::kChannelPositions) {
         throw EncodeFault("channel count " + std::to_string(list.ChannelCount) + " exceeds the list");
     }
-    const bool recording = context.Recorder.Active(factory::RecorderGroup::Channels);
-    if (recording) {
-        context.Recorder.MarkRange(static_cast<std::int32_t>(address::kPresentBitmap),
-                                   static_cast<std::int32_t>(2 * address::kBitmapBlockSize));
+    EncodeObserver* observer = context.ObserverFor(EncodeGroup::Channels);
+    if (observer != nullptr) {
+        observer->MarkRange(static_cast<std::int32_t>(address::kPresentBitmap),
+                            static_cast<std::int32_t>(2 * address::kBitmapBlockSize));
     }
     for (int position = 0; position < list.ChannelCount; ++position) {
-        // The recorder may correct the working copy; the slot gets what it recorded.
-        ChannelRecord working = list.Records[static_cast<std::size_t>(position)];
+        const ChannelRecord& working = list.Records[static_cast<std::size_t>(position)];
         const int number = working.ChannelNumber;
         const std::size_t slot = ChannelSlotAddress(number);
         if (IsMemoryChannelNumber(number)) {
@@ -208,10 +207,9 @@ void EncodeChannelRegion(CodecContext& context) {
             const unsigned bit = static_cast<unsigned>(number - 1) % 8;
             if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
             if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
-            if (recording) {
-                context.Recorder.MarkRange(static_cast<std::int32_t>(slot),
-                                           static_cast<std::int32_t>(address::kChannelSlotSize));
-                context.Recorder.RecordChannel(working, context.App, context.Prompts);
+            if (observer != nullptr) {
+                observer->MarkRange(static_cast<std::int32_t>(slot), static_cast<std::int32_t>(address::kChannelSlotSize));
+                observer->RecordChannel(working, context.App, context.Prompts);
             }
         }
         EncodeChannelSlot(working, context.Image, slot);

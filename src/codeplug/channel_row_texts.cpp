@@ -1,6 +1,6 @@
 #include "codeplug/channel_row_texts.h"
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/gbk_text.h"
@@ -17,18 +17,18 @@ std::string ChannelRowLabel(int row) {
     }
 }
 
-std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const app::AppState& app) {
-    const std::string tone = app::GetLangText(app, 1107);
+std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const base::AppState& app) {
+    const std::string tone = base::GetLangText(app, 1107);
     return {
-        app::GetLangText(app, 3006), app::GetLangText(app, 1101), app::GetLangText(app, 1140),
-        app::GetLangText(app, 1103), app::GetLangText(app, 1104), app::GetLangText(app, 1106),
-        app::GetLangText(app, 1143), app::GetLangText(app, 1109), tone + "\r\n" + app::GetLangText(app, 1112),
-        tone + "\r\n" + app::GetLangText(app, 1113), app::GetLangText(app, 1110),
+        base::GetLangText(app, 3006), base::GetLangText(app, 1101), base::GetLangText(app, 1140),
+        base::GetLangText(app, 1103), base::GetLangText(app, 1104), base::GetLangText(app, 1106),
+        base::GetLangText(app, 1143), base::GetLangText(app, 1109), tone + "\r\n" + base::GetLangText(app, 1112),
+        tone + "\r\n" + base::GetLangText(app, 1113), base::GetLangText(app, 1110),
     };
 }
 
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const app::AppState& app,
-                                                                  app::Prompts& prompts) {
+std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const base::AppState& app,
+                                                                  base::Prompts& prompts) {
     return {
         RecordToFrequency(record.RxFrequency.Clean(), prompts),
         TxDisplay(record, prompts),

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
 
 namespace mv38::codeplug {
 
@@ -23,11 +23,11 @@ std::string ChannelRowLabel(int row);
 
 // The headings of columns 0..10 in the current language; the two tone headings take two lines
 // (CR LF between them).
-std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const app::AppState& app);
+std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const base::AppState& app);
 
 // The texts of columns 1..10 for a record, in UTF-8. A tone index out of its range is reset in
 // the record, as the channel list does.
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const app::AppState& app,
-                                                                  app::Prompts& prompts);
+std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const base::AppState& app,
+                                                                  base::Prompts& prompts);
 
 }  // namespace mv38::codeplug

@@ -3,27 +3,28 @@
 #include <stdexcept>
 #include <string>
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 class Prompts;
-}  // namespace mv38::app
-
-namespace mv38::factory {
-struct TestRecorder;
-}
+}  // namespace mv38::base
 
 namespace mv38::codeplug {
 
 class CodeplugImage;
 struct Configuration;
+class EncodeObserver;
+enum class EncodeGroup;
 
 // What a region encoder or decoder works on.
 struct CodecContext {
     CodeplugImage& Image;
     Configuration& Config;
-    factory::TestRecorder& Recorder;
-    const app::AppState& App;
-    app::Prompts& Prompts;
+    EncodeObserver* Observer;  // none outside the automatic test
+    const base::AppState& App;
+    base::Prompts& Prompts;
+
+    // The observer when it wants to hear of the group, else none.
+    EncodeObserver* ObserverFor(EncodeGroup group) const;
 };
 
 // Thrown by an encoder for a value its region cannot hold; the pass turns it into the step's

@@ -2,20 +2,24 @@
 
 #include <exception>
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "codeplug/channel_codec.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/comm_book_codec.h"
 #include "codeplug/dtmf_codec.h"
+#include "codeplug/encode_observer.h"
 #include "codeplug/five_tone_codec.h"
 #include "codeplug/option_codec.h"
-#include "factory/test_recorder.h"
 
 namespace mv38::codeplug {
 
-void ClearImage(CodeplugImage& image, factory::TestRecorder& recorder) {
+void ClearImage(CodeplugImage& image, EncodeObserver* observer) {
     image.Fill(0);
-    if (recorder.AutoTestActive) recorder.ResetRecorder();
+    if (observer != nullptr) observer->ImageCleared();
+}
+
+EncodeObserver* CodecContext::ObserverFor(EncodeGroup group) const {
+    return Observer != nullptr && Observer->Observes(group) ? Observer : nullptr;
 }
 
 const std::array<RegionStep, 5>& RegionSteps() {
@@ -34,8 +38,8 @@ bool EncodeAll(CodecContext& context) {
         try {
             step.Encode(context);
         } catch (const std::exception&) {
-            context.Prompts.ShowMessage(std::string(step.FailureMessage), app::kProgramTitle,
-                                        app::MessageIcon::None, app::MessageButtons::Ok);
+            context.Prompts.ShowMessage(std::string(step.FailureMessage), base::kProgramTitle,
+                                        base::MessageIcon::None, base::MessageButtons::Ok);
             return false;
         }
     }

@@ -5,16 +5,13 @@
 
 #include "codeplug/codec_context.h"
 
-namespace mv38::factory {
-struct TestRecorder;
-}
-
 namespace mv38::codeplug {
 
 class CodeplugImage;
+class EncodeObserver;
 
-// Zeroes the image; with the automatic test running it also resets the test recorder.
-void ClearImage(CodeplugImage& image, factory::TestRecorder& recorder);
+// Zeroes the image and tells the observer, if there is one.
+void ClearImage(CodeplugImage& image, EncodeObserver* observer);
 
 struct RegionStep {
     std::string_view FailureMessage;

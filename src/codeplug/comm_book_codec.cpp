@@ -9,7 +9,7 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/digit_text.h"
-#include "factory/test_recorder.h"
+#include "codeplug/encode_observer.h"
 
 namespace mv38::codeplug {
 
@@ -62,8 +62,8 @@ void EncodeCommBook(CodecContext& context) {
         WriteCharacters(context.Image, kNameTable + kSlotSize * e, entries[e].CallName.Clean(), kNameLength);
     }
 
-    if (context.Recorder.Active(factory::RecorderGroup::CommBook)) {
-        context.Recorder.MarkRange(address::kCommBook, address::kCommBookSize);
+    if (EncodeObserver* observer = context.ObserverFor(EncodeGroup::CommBook)) {
+        observer->MarkRange(address::kCommBook, address::kCommBookSize);
     }
 }
 

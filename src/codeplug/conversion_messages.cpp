@@ -1,18 +1,18 @@
 #include "codeplug/conversion_messages.h"
 
-#include "app/language_texts.h"
-#include "app/prompts.h"
+#include "base/language_texts.h"
+#include "base/prompts.h"
 
 namespace mv38::codeplug {
 
-void ShowOutOfBandMessage(const app::AppState& app, app::Prompts& prompts) {
-    prompts.ShowMessage(app::GetLangText(app, 2001), app::kProgramTitle, app::MessageIcon::Warning,
-                        app::MessageButtons::Ok);
+void ShowOutOfBandMessage(const base::AppState& app, base::Prompts& prompts) {
+    prompts.ShowMessage(base::GetLangText(app, 2001), base::kProgramTitle, base::MessageIcon::Warning,
+                        base::MessageButtons::Ok);
 }
 
-void ShowNotNumericMessage(app::Prompts& prompts) {
-    prompts.ShowMessage("Not IsNumeric", app::kProgramTitle, app::MessageIcon::None,
-                        app::MessageButtons::Ok);
+void ShowNotNumericMessage(base::Prompts& prompts) {
+    prompts.ShowMessage("Not IsNumeric", base::kProgramTitle, base::MessageIcon::None,
+                        base::MessageButtons::Ok);
 }
 
 }  // namespace mv38::codeplug

@@ -9,7 +9,7 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/digit_text.h"
-#include "factory/test_recorder.h"
+#include "codeplug/encode_observer.h"
 
 namespace mv38::codeplug {
 
@@ -122,9 +122,9 @@ void EncodeDtmf(CodecContext& context) {
     WriteCode(image, live.ExtraCode3, kExtraCode3);
     for (std::size_t i = 0; i < live.DtmfCodes.size(); ++i) WriteCode(image, live.DtmfCodes[i], CodeAddress(i), i);
 
-    if (context.Recorder.Active(factory::RecorderGroup::Dtmf)) {
-        context.Recorder.MarkRange(address::kDtmfInOptions, address::kDtmfInOptionsSize);
-        context.Recorder.MarkRange(address::kDtmf, address::kDtmfSize);
+    if (EncodeObserver* observer = context.ObserverFor(EncodeGroup::Dtmf)) {
+        observer->MarkRange(address::kDtmfInOptions, address::kDtmfInOptionsSize);
+        observer->MarkRange(address::kDtmf, address::kDtmfSize);
     }
 }
 

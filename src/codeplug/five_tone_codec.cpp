@@ -9,9 +9,9 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/digit_text.h"
+#include "codeplug/encode_observer.h"
 #include "codeplug/five_tone_record.h"
 #include "codeplug/frequency_conversions.h"
-#include "factory/test_recorder.h"
 
 namespace mv38::codeplug {
 
@@ -196,20 +196,20 @@ void EncodeFiveTone(CodecContext& context) {
     EncodeCallCode(record.PttIdEnd, image, address::kFiveTonePttIdEnd, false);
     for (std::size_t i = 0; i < record.InfoCodes.size(); ++i) EncodeInfoCode(record.InfoCodes[i], image, InfoSlot(i));
 
-    const bool recording = context.Recorder.Active(factory::RecorderGroup::FiveTone);
-    if (recording) {
-        context.Recorder.MarkRange(static_cast<std::int32_t>(address::kFiveTone),
-                                   static_cast<std::int32_t>(address::kFiveToneSize));
-        context.Recorder.MarkRange(static_cast<std::int32_t>(address::kFiveTonePresentBitmap),
-                                   static_cast<std::int32_t>(address::kFiveTonePresentSize));
+    EncodeObserver* observer = context.ObserverFor(EncodeGroup::FiveTone);
+    if (observer != nullptr) {
+        observer->MarkRange(static_cast<std::int32_t>(address::kFiveTone),
+                            static_cast<std::int32_t>(address::kFiveToneSize));
+        observer->MarkRange(static_cast<std::int32_t>(address::kFiveTonePresentBitmap),
+                            static_cast<std::int32_t>(address::kFiveTonePresentSize));
     }
     for (std::size_t j = 0; j < record.CallList.size(); ++j) {
         if (record.CallList[j].Empty != 0) continue;
         image.SetBit(address::kFiveTonePresentBitmap + j / 8, j % 8);
         EncodeCallCode(record.CallList[j], image, CallSlot(j), true);
-        if (recording)
-            context.Recorder.MarkRange(static_cast<std::int32_t>(CallSlot(j)),
-                                       static_cast<std::int32_t>(address::kFiveToneCallEntrySize));
+        if (observer != nullptr)
+            observer->MarkRange(static_cast<std::int32_t>(CallSlot(j)),
+                                static_cast<std::int32_t>(address::kFiveToneCallEntrySize));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/number_format.h"
+#include "base/app_state.h"
+#include "base/number_format.h"
 #include "codeplug/conversion_messages.h"
 #include "codeplug/fixed_text.h"
 
@@ -16,13 +16,13 @@ constexpr int kRasterHundredthsMhz = 5;
 }  // namespace
 
 std::string FmToRecord(std::string_view entry) {
-    const auto value = app::ParseNumber(entry);
+    const auto value = base::ParseNumber(entry);
     if (!value) return {};
-    return app::FormatNumber(*value * 10000.0, "00000000");
+    return base::FormatNumber(*value * 10000.0, "00000000");
 }
 
-double CheckFmFrequency(std::string_view entry, const app::AppState& app, app::Prompts& prompts) {
-    const auto value = app::ParseNumber(entry);
+double CheckFmFrequency(std::string_view entry, const base::AppState& app, base::Prompts& prompts) {
+    const auto value = base::ParseNumber(entry);
     if (!value || *value < app.FmRadioLow) {
         ShowOutOfBandMessage(app, prompts);
         return app.FmRadioLow;
@@ -31,28 +31,28 @@ double CheckFmFrequency(std::string_view entry, const app::AppState& app, app::P
         ShowOutOfBandMessage(app, prompts);
         return app.FmRadioHigh;
     }
-    double hundredths = app::RoundHalfEven(*value * 100.0);
+    double hundredths = base::RoundHalfEven(*value * 100.0);
     const double remainder = std::fmod(hundredths, kRasterHundredthsMhz);
     hundredths -= remainder;
     if (remainder > 2) hundredths += kRasterHundredthsMhz;
     return hundredths / 100.0;
 }
 
-std::string FmRecordToDisplay(std::string_view rawRecord, app::Prompts& prompts) {
+std::string FmRecordToDisplay(std::string_view rawRecord, base::Prompts& prompts) {
     const std::string clean = CleanFixedText(rawRecord);
     const std::string_view record = clean;
     if (record.empty() || record == kBlankFmRecord) return {};
     std::optional<double> value;
-    if (record.size() == 8 && record.find('.') == std::string_view::npos && app::IsNumeric(record)) {
-        value = app::ParseNumber(std::string(record.substr(0, 4)) + "." + std::string(record.substr(4)));
+    if (record.size() == 8 && record.find('.') == std::string_view::npos && base::IsNumeric(record)) {
+        value = base::ParseNumber(std::string(record.substr(0, 4)) + "." + std::string(record.substr(4)));
     } else {
-        value = app::ParseNumber(record);
+        value = base::ParseNumber(record);
     }
     if (!value) {
         ShowNotNumericMessage(prompts);
-        return app::FormatNumber(76.0, "#0.0000");
+        return base::FormatNumber(76.0, "#0.0000");
     }
-    return app::FormatNumber(*value, "#0.00");
+    return base::FormatNumber(*value, "#0.00");
 }
 
 }  // namespace mv38::codeplug

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/number_format.h"
+#include "base/app_state.h"
+#include "base/number_format.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/codec_context.h"
@@ -17,7 +17,7 @@ constexpr std::string_view kBlankRecord = "FFFFFFFFF";
 constexpr double kMaximumOffset = 80.0;
 
 // A display text as a value; blank and non-numeric texts count as zero.
-double DisplayValue(std::string_view display) { return app::ParseNumber(display).value_or(0.0); }
+double DisplayValue(std::string_view display) { return base::ParseNumber(display).value_or(0.0); }
 
 }  // namespace
 
@@ -28,67 +28,67 @@ std::string ByteToHex(std::uint8_t value) {
 
 std::string FrequencyToRecord(std::string_view entry) {
     if (entry.empty()) return {};
-    const auto value = app::ParseNumber(entry);
+    const auto value = base::ParseNumber(entry);
     if (!value) return {};
-    if (entry.find('.') != std::string_view::npos) return app::FormatNumber(*value * 100000.0, "000000000");
-    if (entry.size() < 4) return app::FormatNumber(*value, "0000") + "00000";
+    if (entry.find('.') != std::string_view::npos) return base::FormatNumber(*value * 100000.0, "000000000");
+    if (entry.size() < 4) return base::FormatNumber(*value, "0000") + "00000";
     return "0" + std::string(entry.substr(0, 3));
 }
 
-std::string RecordToFrequency(std::string_view record, app::Prompts& prompts) {
+std::string RecordToFrequency(std::string_view record, base::Prompts& prompts) {
     const std::string clean = CleanFixedText(record);
     if (clean.empty() || clean == kBlankRecord) return {};
     const std::string withPoint = clean.substr(0, 4) + "." + (clean.size() > 4 ? clean.substr(4) : "");
-    const auto value = app::IsNumeric(clean) ? app::ParseNumber(withPoint) : std::nullopt;
+    const auto value = base::IsNumeric(clean) ? base::ParseNumber(withPoint) : std::nullopt;
     if (!value) {
         ShowNotNumericMessage(prompts);
         return {};
     }
-    return app::FormatNumber(*value, "#0.00000");
+    return base::FormatNumber(*value, "#0.00000");
 }
 
 std::string EntryToRxDisplay(std::string_view entry, std::string_view oldRecord,
-                             const app::AppState& app, app::Prompts& prompts) {
+                             const base::AppState& app, base::Prompts& prompts) {
     double fallback = 0.0;
     if (!CleanFixedText(oldRecord).empty()) fallback = DisplayValue(RecordToFrequency(oldRecord, prompts));
-    if (const auto value = app::ParseNumber(entry)) {
-        return app::FormatNumber(CheckRxFrequency(*value, fallback, app, prompts), "000.00000");
+    if (const auto value = base::ParseNumber(entry)) {
+        return base::FormatNumber(CheckRxFrequency(*value, fallback, app, prompts), "000.00000");
     }
     ShowOutOfBandMessage(app, prompts);
-    return app::FormatNumber(fallback != 0.0 ? fallback : app.Bands.RxLow[0], "000.00000");
+    return base::FormatNumber(fallback != 0.0 ? fallback : app.Bands.RxLow[0], "000.00000");
 }
 
 std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay,
-                          std::int16_t& shift, const app::AppState& app, app::Prompts& prompts) {
-    const auto offset = app::ParseNumber(offsetEntry);
-    const auto rx = app::ParseNumber(rxDisplay);
+                          std::int16_t& shift, const base::AppState& app, base::Prompts& prompts) {
+    const auto offset = base::ParseNumber(offsetEntry);
+    const auto rx = base::ParseNumber(rxDisplay);
     if (!offset || !rx) return "0.00000";
 
     std::string result;
     if (shift == 1 || shift == 2) {
-        double tx = app::RoundSignificant15(shift == 1 ? *rx + *offset : *rx - *offset);
+        double tx = base::RoundSignificant15(shift == 1 ? *rx + *offset : *rx - *offset);
         tx = CheckTxFrequency(tx, *rx, app, prompts);
         if (*rx < tx) shift = 1;
         if (*rx > tx) shift = 2;
-        result = app::FormatNumber(std::fabs(tx - *rx), "#0.00000");
+        result = base::FormatNumber(std::fabs(tx - *rx), "#0.00000");
     } else {
-        result = app::FormatNumber(*offset, "#0.00000");
+        result = base::FormatNumber(*offset, "#0.00000");
     }
-    if (app::RoundHalfEven(DisplayValue(result)) > kMaximumOffset) return "80.00000";
+    if (base::RoundHalfEven(DisplayValue(result)) > kMaximumOffset) return "80.00000";
     return result;
 }
 
-std::string TxDisplay(const ChannelRecord& record, app::Prompts& prompts) {
+std::string TxDisplay(const ChannelRecord& record, base::Prompts& prompts) {
     const std::string rxDisplay = RecordToFrequency(record.RxFrequency.Raw(), prompts);
     switch (record.Shift) {
         case 3: return RecordToFrequency(record.TxValue.Raw(), prompts);
         case 1:
         case 2: {
-            const auto rx = app::ParseNumber(rxDisplay);
+            const auto rx = base::ParseNumber(rxDisplay);
             if (!rx) return rxDisplay;
-            const auto offset = app::ParseNumber(RecordToFrequency(record.TxValue.Raw(), prompts));
+            const auto offset = base::ParseNumber(RecordToFrequency(record.TxValue.Raw(), prompts));
             if (!offset) return rxDisplay;
-            return app::FormatNumber(record.Shift == 1 ? *rx + *offset : *rx - *offset, "000.00000");
+            return base::FormatNumber(record.Shift == 1 ? *rx + *offset : *rx - *offset, "000.00000");
         }
         default: return rxDisplay;
     }
@@ -100,7 +100,7 @@ std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
     const std::string_view last8 = std::string_view(padded).substr(padded.size() - 8);
     // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
     // frequency it cannot show.
-    if (!app::IsDigits(last8)) throw EncodeFault("frequency digit is not decimal: " + padded);
+    if (!base::IsDigits(last8)) throw EncodeFault("frequency digit is not decimal: " + padded);
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>((last8[2 * i] - '0') * 16 + (last8[2 * i + 1] - '0'));
@@ -117,7 +117,7 @@ std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
 std::optional<std::string> ImageBytesToFrequency(std::span<const std::uint8_t, 4> bytes) {
     std::string digits;
     for (const std::uint8_t byte : bytes) digits += ByteToHex(byte);
-    if (!app::IsDigits(digits)) return std::nullopt;
+    if (!base::IsDigits(digits)) return std::nullopt;
     return "0" + digits;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/number_format.h"
+#include "base/number_format.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -39,7 +39,7 @@ void AddIfMissing(std::vector<std::string>& list, std::string_view text) {
 }
 
 double NumberOrDefault(std::string_view text, double defaultValue) {
-    return app::ParseNumber(text).value_or(defaultValue);
+    return base::ParseNumber(text).value_or(defaultValue);
 }
 
 }  // namespace mv38::codeplug

@@ -7,7 +7,7 @@
 #include "codeplug/byte_value.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
-#include "factory/test_recorder.h"
+#include "codeplug/encode_observer.h"
 
 namespace mv38::codeplug {
 
@@ -100,9 +100,9 @@ void EncodeOptions(CodecContext& context) {
     for (std::size_t i = 0; i < options.KeyPA.size(); ++i) image.SetByte(kKeyPA + i, ByteValue(options.KeyPA[i]));
     for (std::size_t i = 0; i < options.KeyP.size(); ++i) image.SetByte(kKeyP + i, ByteValue(options.KeyP[i]));
 
-    if (context.Recorder.Active(factory::RecorderGroup::Options)) {
-        context.Recorder.MarkRange(address::kOptionsFirst, address::kOptionsFirstSize);
-        context.Recorder.MarkRange(address::kOptionsSecond, address::kOptionsSecondSize);
+    if (EncodeObserver* observer = context.ObserverFor(EncodeGroup::Options)) {
+        observer->MarkRange(address::kOptionsFirst, address::kOptionsFirstSize);
+        observer->MarkRange(address::kOptionsSecond, address::kOptionsSecondSize);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/language_texts.h"
-#include "app/number_format.h"
+#include "base/language_texts.h"
+#include "base/number_format.h"
 #include "codeplug/channel_record.h"
 
 namespace mv38::codeplug {
@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, kCtcssToneCount> kCtcssTexts{
 
 std::string CtcssText(std::int16_t& index, std::int16_t userTone) {
     if (index < 0 || index > kUserCtcssIndex) index = 0;
-    if (index == kUserCtcssIndex) return app::FormatNumber(userTone / 10.0, "#0.0");
+    if (index == kUserCtcssIndex) return base::FormatNumber(userTone / 10.0, "#0.0");
     return std::string(kCtcssTexts[static_cast<std::size_t>(index)]);
 }
 
@@ -31,11 +31,11 @@ std::string DcsText(std::int16_t& value) {
 }
 
 std::string ToneText(std::int16_t type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t userTone,
-                     const app::AppState& app) {
+                     const base::AppState& app) {
     switch (type) {
         case 1: return CtcssText(ctcss, userTone);
         case 2: return DcsText(dcs);
-        default: return app::GetLangText(app, kOffText);
+        default: return base::GetLangText(app, kOffText);
     }
 }
 
@@ -74,7 +74,7 @@ std::string OctalText(std::int32_t value, int width) {
     return std::string(size - digits.size(), '0') + digits;
 }
 
-std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const app::AppState& app) {
+std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const base::AppState& app) {
     switch (kind) {
         case ToneItemKind::Decode:
             return ToneText(record.RxToneType, record.RxCtcss, record.RxDcs, record.UserCtcss, app);
@@ -83,12 +83,12 @@ std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const app::Ap
         case ToneItemKind::OptSig:
             if (record.OptSignal == 1) return "DTMF M" + std::to_string(record.DtmfCode + 1);
             if (record.OptSignal == 3) return "5tone " + std::to_string(record.FiveToneCode);
-            return app::GetLangText(app, kOffText);
+            return base::GetLangText(app, kOffText);
     }
     return {};
 }
 
-std::string FieldItemText(FieldItemKind kind, int index, const app::AppState& app) {
+std::string FieldItemText(FieldItemKind kind, int index, const base::AppState& app) {
     // An entry is either a fixed text or a language text number.
     struct Item {
         std::string_view text;
@@ -113,7 +113,7 @@ std::string FieldItemText(FieldItemKind kind, int index, const app::AppState& ap
     }
     if (list == nullptr || index < 0 || index >= static_cast<int>(list->size())) return {};
     const Item& item = (*list)[static_cast<std::size_t>(index)];
-    if (item.langKey != 0) return app::GetLangText(app, item.langKey);
+    if (item.langKey != 0) return base::GetLangText(app, item.langKey);
     return std::string(item.text);
 }
 

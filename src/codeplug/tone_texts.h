@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::codeplug {
 
@@ -39,11 +39,11 @@ enum class ToneItemKind { Decode, Encode, OptSig };
 // as the channel list shows it: "67.0", "251.1" (user tone), "D023N", "D754I", "DTMF M3",
 // "5tone 7", or text 1206 for none. A CTCSS index or DCS value out of its range is first reset
 // to 0 in the record, which is why the record is taken by reference.
-std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const app::AppState& app);
+std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const base::AppState& app);
 
 enum class FieldItemKind { Step, WN, Scan, Power, OptSig, TxForbid };
 
 // The list text of a coded channel field; an index the list does not have gives the empty text.
-std::string FieldItemText(FieldItemKind kind, int index, const app::AppState& app);
+std::string FieldItemText(FieldItemKind kind, int index, const base::AppState& app);
 
 }  // namespace mv38::codeplug

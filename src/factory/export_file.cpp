@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <span>
 
-#include "app/prompts.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/gbk_text.h"
 #include "factory/test_recorder.h"
-#include "files/file_io.h"
 
 namespace mv38::factory {
 namespace {
@@ -42,11 +42,11 @@ std::string ExportFileText(const TestRecorder& recorder, const codeplug::Codeplu
 }
 
 bool WriteExportFile(const std::filesystem::path& path, const TestRecorder& recorder,
-                     const codeplug::CodeplugImage& image, app::Prompts& prompts) {
+                     const codeplug::CodeplugImage& image, base::Prompts& prompts) {
     const std::string text = ExportFileText(recorder, image);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (files::WriteFileReplacing(path, bytes)) return true;
-    prompts.ShowMessage("错误！文件无法操作！", app::kProgramTitle, app::MessageIcon::None, app::MessageButtons::Ok);
+    if (base::WriteFileReplacing(path, bytes)) return true;
+    prompts.ShowMessage("错误！文件无法操作！", base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
     return false;
 }
 

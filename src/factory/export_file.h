@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-namespace mv38::app {
+namespace mv38::base {
 class Prompts;
-}
+}  // namespace mv38::base
 
 namespace mv38::codeplug {
 class CodeplugImage;
@@ -25,6 +25,6 @@ std::string ExportFileText(const TestRecorder& recorder, const codeplug::Codeplu
 // Writes the export; a file that cannot be written shows "错误！文件无法操作！" and keeps any
 // previous file with that name as it was. Returns true when the file was written.
 bool WriteExportFile(const std::filesystem::path& path, const TestRecorder& recorder,
-                     const codeplug::CodeplugImage& image, app::Prompts& prompts);
+                     const codeplug::CodeplugImage& image, base::Prompts& prompts);
 
 }  // namespace mv38::factory

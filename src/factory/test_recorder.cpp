@@ -9,14 +9,14 @@
 
 namespace mv38::factory {
 
-bool TestRecorder::Active(RecorderGroup group) const {
+bool TestRecorder::Observes(codeplug::EncodeGroup group) const {
     if (!AutoTestActive) return false;
     switch (group) {
-        case RecorderGroup::Channels: return SelectChannels > 0;
-        case RecorderGroup::Options: return SelectOptions > 0;
-        case RecorderGroup::Dtmf: return SelectDtmf > 0;
-        case RecorderGroup::FiveTone: return SelectFiveTone > 0;
-        case RecorderGroup::CommBook: return SelectCommBook > 0;
+        case codeplug::EncodeGroup::Channels: return SelectChannels > 0;
+        case codeplug::EncodeGroup::Options: return SelectOptions > 0;
+        case codeplug::EncodeGroup::Dtmf: return SelectDtmf > 0;
+        case codeplug::EncodeGroup::FiveTone: return SelectFiveTone > 0;
+        case codeplug::EncodeGroup::CommBook: return SelectCommBook > 0;
     }
     return false;
 }
@@ -29,13 +29,18 @@ void TestRecorder::MarkRange(std::int32_t address, std::int32_t length) {
     for (std::int32_t block = first; block <= last; ++block) BlockMarks[static_cast<std::size_t>(block)] = 1;
 }
 
+void TestRecorder::ImageCleared() {
+    if (AutoTestActive) ResetRecorder();
+}
+
 void TestRecorder::ResetRecorder() {
     BlockMarks.fill(0);
     RecordedChannels = 0;
 }
 
-void TestRecorder::RecordChannel(codeplug::ChannelRecord& record, const app::AppState& app,
-                                 app::Prompts& prompts) {
+void TestRecorder::RecordChannel(const codeplug::ChannelRecord& encoded, const base::AppState& app,
+                                 base::Prompts& prompts) {
+    codeplug::ChannelRecord record = encoded;
     const std::size_t first = static_cast<std::size_t>(RecordedChannels) * kLinesPerChannel;
     if (first + kLinesPerChannel > ChannelLines.size()) return;
     // The production line reads these labels; the export file carries them in GBK.

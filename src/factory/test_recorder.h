@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "codeplug/address_map.h"
-
-namespace mv38::app {
-struct AppState;
-class Prompts;
-}  // namespace mv38::app
-
-namespace mv38::codeplug {
-struct ChannelRecord;
-}
+#include "codeplug/encode_observer.h"
 
 namespace mv38::factory {
 
-enum class RecorderGroup { Channels, Options, Dtmf, FiveTone, CommBook };
-
 // Notes, while the automatic-test window is open, which image blocks the chosen feature groups
 // filled and a nine-line summary of every memory channel encoded.
-struct TestRecorder {
+struct TestRecorder final : codeplug::EncodeObserver {
     static constexpr std::size_t kLineCapacity = 4096;
     static constexpr int kLinesPerChannel = 9;
 
@@ -37,12 +27,12 @@ struct TestRecorder {
     std::int16_t RecordedChannels = 0;
 
     // True when the recorder is on and the group is selected.
-    bool Active(RecorderGroup group) const;
-
-    void MarkRange(std::int32_t address, std::int32_t length);
-    // Takes the encoder's working copy: a display correction (an out-of-range tone index reset)
-    // reaches the slot as well.
-    void RecordChannel(codeplug::ChannelRecord& record, const app::AppState& app, app::Prompts& prompts);
+    bool Observes(codeplug::EncodeGroup group) const override;
+    // Starts a new record while the automatic test runs.
+    void ImageCleared() override;
+    void MarkRange(std::int32_t address, std::int32_t length) override;
+    void RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app,
+                       base::Prompts& prompts) override;
     void ResetRecorder();
 };
 

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "app/language_texts.h"
-#include "app/prompts.h"
+#include "base/file_io.h"
+#include "base/language_texts.h"
+#include "base/prompts.h"
 #include "codeplug/comm_book_defaults.h"
 #include "codeplug/packed_io.h"
-#include "files/file_io.h"
 
 namespace mv38::files {
 namespace {
 
-void ShowFileFault(const app::AppState& app, app::Prompts& prompts) {
-    prompts.ShowMessage(std::string(app::BuiltIn(app::BuiltInText::FileFault, app)), app::kProgramTitle,
-                        app::MessageIcon::None, app::MessageButtons::Ok);
+void ShowFileFault(const base::AppState& app, base::Prompts& prompts) {
+    prompts.ShowMessage(std::string(base::BuiltIn(base::BuiltInText::FileFault, app)), base::kProgramTitle,
+                        base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
 }  // namespace
 
-bool FreLoadBookFile(const std::string& bookFileName, codeplug::CommBookList& book, const app::AppState& app,
-                     app::Prompts& prompts) {
-    const auto bytes = ReadFileBytes(bookFileName, kCommBookFileSize);
+bool FreLoadBookFile(const std::string& bookFileName, codeplug::CommBookList& book, const base::AppState& app,
+                     base::Prompts& prompts) {
+    const auto bytes = base::ReadFileBytes(bookFileName, kCommBookFileSize);
     if (!bytes) {
         ShowFileFault(app, prompts);
         return false;
@@ -38,10 +38,10 @@ bool FreLoadBookFile(const std::string& bookFileName, codeplug::CommBookList& bo
 }
 
 bool FreSaveBookFile(const std::string& bookFileName, const codeplug::CommBookList& book,
-                     const app::AppState& app, app::Prompts& prompts) {
+                     const base::AppState& app, base::Prompts& prompts) {
     codeplug::PackedWriter writer;
     codeplug::WritePacked(writer, book);
-    if (!WriteFileReplacing(bookFileName, writer.Data())) {
+    if (!base::WriteFileReplacing(bookFileName, writer.Data())) {
         ShowFileFault(app, prompts);
         return false;
     }

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/band_versions.h"
-#include "app/language_texts.h"
-#include "app/program_state.h"
-#include "app/prompts.h"
-#include "codeplug/new_configuration.h"
+#include "base/app_state.h"
+#include "base/file_io.h"
+#include "base/language_texts.h"
+#include "base/prompts.h"
+#include "codeplug/band_versions.h"
+#include "codeplug/start_channels.h"
 #include "files/config_record.h"
-#include "files/file_io.h"
 
 namespace mv38::files {
 namespace {
@@ -34,9 +34,9 @@ void CopyRecords(const Configuration& from, Configuration& to) {
     to.Channels = std::move(channels);
 }
 
-void StampHeader(Configuration& config, const app::AppState& app) {
-    config.ModelText = app::kDefaultModelId;
-    config.VersionText = app::kDefaultVersion;
+void StampHeader(Configuration& config, const base::AppState& app) {
+    config.ModelText = base::kDefaultModelId;
+    config.VersionText = base::kDefaultVersion;
     config.ModelType = app.ModelType;
 }
 
@@ -66,96 +66,100 @@ std::optional<Configuration> Unpack(std::span<const std::uint8_t> bytes, const C
     return config;
 }
 
-void ShowMessage(app::Prompts& prompts, std::string_view text) {
-    prompts.ShowMessage(std::string(text), app::kProgramTitle, app::MessageIcon::None, app::MessageButtons::Ok);
+void ShowMessage(base::Prompts& prompts, std::string_view text) {
+    prompts.ShowMessage(std::string(text), base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
 }  // namespace
 
-void TakeSnapshot(app::ProgramState& state) {
-    StampHeader(state.Config, state.App);
-    CopyRecords(state.Config, state.File.Snapshot);
+void TakeSnapshot(const DataFileContext& context) {
+    StampHeader(context.Config, context.App);
+    CopyRecords(context.Config, context.File.Snapshot);
 }
 
-void RestoreFromSnapshot(app::ProgramState& state) {
-    FileSnapshot& snapshot = state.File.Snapshot;
+void RestoreFromSnapshot(const DataFileContext& context) {
+    FileSnapshot& snapshot = context.File.Snapshot;
     const std::string model = snapshot.ModelText.Clean();
     snapshot.ModelText = model;
-    CopyRecords(snapshot, state.Config);
-    state.App.ModelId = model;
-    state.App.ModelName = app::GetModelName(model);
-    state.App.ModelType = snapshot.ModelType;
-    state.App.BandText = app::BandTextForType(snapshot.ModelType);
-    app::ParseBandText(state.App);
+    CopyRecords(snapshot, context.Config);
+    base::AppState& app = context.App;
+    app.ModelId = model;
+    app.ModelName = codeplug::GetModelName(model);
+    app.ModelType = snapshot.ModelType;
+    app.BandText = codeplug::BandTextForType(snapshot.ModelType);
+    codeplug::ParseBandText(app);
 }
 
-bool SaveDataFile(app::ProgramState& state, app::Prompts& prompts) {
-    StampHeader(state.Config, state.App);
+bool SaveDataFile(const std::filesystem::path& path, const DataFileContext& context, base::Prompts& prompts) {
+    StampHeader(context.Config, context.App);
     // The snapshot moves only once the file is on disk, so a failed save still counts as modified.
-    FileSnapshot saved = state.File.Snapshot;
-    CopyRecords(state.Config, saved);
-    if (!WriteFileReplacing(state.File.DataFileName, PackDataFile(saved))) {
-        ShowMessage(prompts, app::BuiltIn(app::BuiltInText::FileFault, state.App));
+    FileSnapshot saved = context.File.Snapshot;
+    CopyRecords(context.Config, saved);
+    if (!base::WriteFileReplacing(path, PackDataFile(saved))) {
+        ShowMessage(prompts, base::BuiltIn(base::BuiltInText::FileFault, context.App));
         return false;
     }
-    state.File.Snapshot = std::move(saved);
-    state.File.Untitled = false;
+    context.File.Snapshot = std::move(saved);
+    context.File.DataFileName = path.string();
+    context.File.Untitled = false;
     return true;
 }
 
-bool LoadDataFile(app::ProgramState& state, app::Prompts& prompts) {
-    const auto bytes = ReadFileBytes(state.File.DataFileName, kDataFileSize);
+bool LoadDataFile(const std::filesystem::path& path, const DataFileContext& context, base::Prompts& prompts) {
+    const auto bytes = base::ReadFileBytes(path, kDataFileSize);
     if (!bytes) {
-        ShowMessage(prompts, app::BuiltIn(app::BuiltInText::FileFault, state.App));
+        ShowMessage(prompts, base::BuiltIn(base::BuiltInText::FileFault, context.App));
         return false;
     }
     if (bytes->size() != kDataFileSize) {
         ShowMessage(prompts, "File Data Error!");
         return false;
     }
-    std::optional<Configuration> loaded = Unpack(*bytes, state.File.Snapshot);
+    std::optional<Configuration> loaded = Unpack(*bytes, context.File.Snapshot);
     if (!loaded) {
-        ShowMessage(prompts, app::BuiltIn(app::BuiltInText::FileFault, state.App));
+        ShowMessage(prompts, base::BuiltIn(base::BuiltInText::FileFault, context.App));
         return false;
     }
-    if (loaded->ModelText.Clean() != app::kDefaultModelId) {
+    if (loaded->ModelText.Clean() != base::kDefaultModelId) {
         ShowMessage(prompts, "Model Error!");
         return false;
     }
-    if (loaded->VersionText.Clean() != app::kDefaultVersion) {
+    if (loaded->VersionText.Clean() != base::kDefaultVersion) {
         ShowMessage(prompts, "Version Error!");
+        return false;
+    }
+    // A band version the program has no band table for would leave the band checks without limits.
+    if (codeplug::BandTextForType(loaded->ModelType).empty()) {
+        ShowMessage(prompts, "Model Error!");
         return false;
     }
     if (!ChannelListIsSound(loaded->Channels)) {
         ShowMessage(prompts, "File Data Error!");
         return false;
     }
-    state.File.Snapshot = std::move(*loaded);
-    RestoreFromSnapshot(state);
-    state.File.Untitled = false;
+    context.File.Snapshot = std::move(*loaded);
+    RestoreFromSnapshot(context);
+    context.File.DataFileName = path.string();
+    context.File.Untitled = false;
     return true;
 }
 
-bool LoadDefaultsFile(app::ProgramState& state, const std::filesystem::path& path, TemplateUse use) {
-    const auto bytes = ReadFileBytes(path, kDataFileSize);
+bool LoadDefaultsFile(const std::filesystem::path& path, TemplateUse use, const DataFileContext& context) {
+    const auto bytes = base::ReadFileBytes(path, kDataFileSize);
     std::optional<Configuration> loaded;
-    if (bytes) loaded = Unpack(*bytes, state.File.Snapshot);
+    if (bytes) loaded = Unpack(*bytes, context.File.Snapshot);
     if (!loaded || !ChannelListIsSound(loaded->Channels)) {
-        TakeSnapshot(state);
+        TakeSnapshot(context);
         return false;
     }
-    if (use == TemplateUse::ForCurrentModel) StampHeader(*loaded, state.App);
-    state.File.Snapshot = std::move(*loaded);
-    RestoreFromSnapshot(state);
+    if (use == TemplateUse::ForCurrentModel) StampHeader(*loaded, context.App);
+    context.File.Snapshot = std::move(*loaded);
+    RestoreFromSnapshot(context);
     if (use == TemplateUse::ForCurrentModel) {
-        codeplug::DefaultStartChannels(state);
-        TakeSnapshot(state);
+        codeplug::DefaultStartChannels(context.Config.Channels, context.App);
+        TakeSnapshot(context);
     }
     return true;
-}
-
-void NewDataFile(app::ProgramState& state, app::Prompts& prompts) {
-    codeplug::NewConfiguration(state, prompts);
 }
 
 }  // namespace mv38::files

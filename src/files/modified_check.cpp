@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/program_state.h"
+#include "codeplug/configuration.h"
 
 namespace mv38::files {
 namespace {
@@ -110,9 +110,7 @@ bool SameChannels(const ChannelList& live, const ChannelList& saved) {
 
 }  // namespace
 
-bool IsModified(const app::ProgramState& state) {
-    const Configuration& live = state.Config;
-    const Configuration& saved = state.File.Snapshot;
+bool IsModified(const Configuration& live, const FileSnapshot& saved) {
     if (live.ToneTips != saved.ToneTips) return true;
     if (live.Channels.ChannelCount != saved.Channels.ChannelCount) return true;
     if (!SameChannels(live.Channels, saved.Channels)) return true;

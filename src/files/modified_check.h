@@ -1,8 +1,6 @@
 #pragma once
 
-namespace mv38::app {
-struct ProgramState;
-}
+#include "files/file_state.h"
 
 namespace mv38::files {
 
@@ -10,6 +8,6 @@ namespace mv38::files {
 // channels are matched by number wherever they sit in the list, the tuning step and the reserved
 // tail of a channel do not count, texts are compared as CleanFixedText reads them and a counted
 // code only over the characters its count covers.
-bool IsModified(const app::ProgramState& state);
+bool IsModified(const codeplug::Configuration& live, const FileSnapshot& saved);
 
 }  // namespace mv38::files

@@ -1,6 +1,6 @@
 #include "link/identification.h"
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "link/frames.h"
 
 namespace mv38::link {
@@ -22,14 +22,14 @@ Identification ParseIdentification(std::span<const std::uint8_t> reply) {
     return radio;
 }
 
-std::vector<app::BuiltInText> IdentificationFaults(const Identification& radio, const app::AppState& app,
+std::vector<base::BuiltInText> IdentificationFaults(const Identification& radio, const base::AppState& app,
                                                    bool writing) {
-    std::vector<app::BuiltInText> faults;
-    if (radio.Model != app::kDefaultModelId)
-        faults.push_back(app::BuiltInText::ModelMismatch);
+    std::vector<base::BuiltInText> faults;
+    if (radio.Model != base::kDefaultModelId)
+        faults.push_back(base::BuiltInText::ModelMismatch);
     else if (radio.Version != app.ExpectedVersion)
-        faults.push_back(app::BuiltInText::VersionMismatch);
-    if (writing && radio.ModelType != app.ModelType) faults.push_back(app::BuiltInText::BandMismatch);
+        faults.push_back(base::BuiltInText::VersionMismatch);
+    if (writing && radio.ModelType != app.ModelType) faults.push_back(base::BuiltInText::BandMismatch);
     return faults;
 }
 

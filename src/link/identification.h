@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::link {
 
@@ -26,7 +26,7 @@ Identification ParseIdentification(std::span<const std::uint8_t> reply);
 
 // The messages of the checks the radio fails, in the order they are shown: a wrong model, else a
 // wrong version; then, before a write only, a band version that differs from the configuration's.
-std::vector<app::BuiltInText> IdentificationFaults(const Identification& radio, const app::AppState& app,
+std::vector<base::BuiltInText> IdentificationFaults(const Identification& radio, const base::AppState& app,
                                                    bool writing);
 
 }  // namespace mv38::link

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app_state.h"
-#include "app/language_texts.h"
-#include "app/prompts.h"
+#include "base/app_state.h"
+#include "base/language_texts.h"
+#include "base/prompts.h"
 #include "codeplug/fixed_text.h"
 #include "link/link_port.h"
 #include "link/link_texts.h"
@@ -39,7 +39,7 @@ private:
     bool previous_;
 };
 
-LinkProtocol::LinkProtocol(app::AppState& app, app::Prompts& prompts, LinkPort& port, LinkTimer& timer,
+LinkProtocol::LinkProtocol(base::AppState& app, base::Prompts& prompts, LinkPort& port, LinkTimer& timer,
                            ProtocolClient& client)
     : app_(app), prompts_(prompts), port_(port), timer_(timer), client_(client) {
     port_.SetReceiver(this);
@@ -230,9 +230,9 @@ void LinkProtocol::CheckIdentification(std::span<const std::uint8_t> reply) {
     radio_ = ParseIdentification(reply);
     app_.ModelId = radio_.Model;
     const auto faults = IdentificationFaults(radio_, app_, kind_ == TransferKind::WriteConfiguration);
-    for (const app::BuiltInText fault : faults)
-        prompts_.ShowMessage(std::string(app::BuiltIn(fault, app_)), app::kProgramTitle, app::MessageIcon::Warning,
-                             app::MessageButtons::Ok);
+    for (const base::BuiltInText fault : faults)
+        prompts_.ShowMessage(std::string(base::BuiltIn(fault, app_)), base::kProgramTitle, base::MessageIcon::Warning,
+                             base::MessageButtons::Ok);
     if (faults.empty())
         Advance();
     else
@@ -265,10 +265,10 @@ void LinkProtocol::RadioSilent() {
         return;
     }
     CloseLinkPort();
-    const app::MessageAnswer answer =
-        prompts_.ShowMessage(app::GetLangText(app_, text::kNoReply), app::kProgramTitle, app::MessageIcon::Warning,
-                             app::MessageButtons::RetryCancel);
-    if (answer != app::MessageAnswer::Retry || !OpenLinkPort(portName_)) {
+    const base::MessageAnswer answer =
+        prompts_.ShowMessage(base::GetLangText(app_, text::kNoReply), base::kProgramTitle, base::MessageIcon::Warning,
+                             base::MessageButtons::RetryCancel);
+    if (answer != base::MessageAnswer::Retry || !OpenLinkPort(portName_)) {
         client_.EndTransfer(false);
         return;
     }
@@ -277,13 +277,13 @@ void LinkProtocol::RadioSilent() {
 }
 
 void LinkProtocol::ShowPortFault(const PortResult& result) {
-    std::string message = app::GetLangText(app_, text::kPortFault);
+    std::string message = base::GetLangText(app_, text::kPortFault);
     if (!result.Device.empty() || !result.Reason.empty()) {
         message += "\r\n" + result.Device;
         if (!result.Device.empty() && !result.Reason.empty()) message += ": ";
         message += result.Reason;
     }
-    prompts_.ShowMessage(message, app::kProgramTitle, app::MessageIcon::Critical, app::MessageButtons::Ok);
+    prompts_.ShowMessage(message, base::kProgramTitle, base::MessageIcon::Critical, base::MessageButtons::Ok);
 }
 
 // A request that could not leave the program is a request the radio will never answer; it is

@@ -11,10 +11,10 @@
 #include "link/link_receiver.h"
 #include "link/link_state.h"
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
 
 namespace mv38::link {
 
@@ -49,7 +49,7 @@ protected:
 // arriving then answers nothing.
 class LinkProtocol final : public LinkReceiver {
 public:
-    LinkProtocol(app::AppState& app, app::Prompts& prompts, LinkPort& port, LinkTimer& timer,
+    LinkProtocol(base::AppState& app, base::Prompts& prompts, LinkPort& port, LinkTimer& timer,
                  ProtocolClient& client);
     ~LinkProtocol();
     LinkProtocol(const LinkProtocol&) = delete;
@@ -98,8 +98,8 @@ private:
     bool ReadPending() const;
     std::uint16_t PendingAddress() const;
 
-    app::AppState& app_;
-    app::Prompts& prompts_;
+    base::AppState& app_;
+    base::Prompts& prompts_;
     LinkPort& port_;
     LinkTimer& timer_;
     ProtocolClient& client_;

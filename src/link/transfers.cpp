@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/band_versions.h"
-#include "app/language_texts.h"
-#include "app/program_state.h"
-#include "app/prompts.h"
+#include "base/app_state.h"
+#include "base/language_texts.h"
+#include "base/prompts.h"
 #include "codeplug/address_map.h"
+#include "codeplug/band_versions.h"
+#include "codeplug/codeplug_image.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/configuration.h"
 #include "codeplug/device_info.h"
-#include "files/data_file.h"
-#include "files/file_state.h"
 #include "link/frames.h"
 #include "link/link_texts.h"
 
@@ -22,13 +22,13 @@ constexpr std::int32_t kLastImageBlock = static_cast<std::int32_t>(codeplug::add
 
 }  // namespace
 
-Transfers::Transfers(app::ProgramState& state, app::Prompts& prompts, LinkPort& port, LinkTimer& timer)
-    : state_(state), prompts_(prompts), protocol_(state.App, prompts, port, timer, *this) {}
+Transfers::Transfers(TransferData data, base::Prompts& prompts, LinkPort& port, LinkTimer& timer)
+    : data_(std::move(data)), prompts_(prompts), protocol_(data_.App, prompts, port, timer, *this) {}
 
 bool Transfers::StartReadTransfer(const std::string& portName) {
     if (RefusedWhileRunning() || !OpenPortFor(TransferKind::ReadConfiguration, portName)) return false;
     if (!Confirmed(false)) return false;
-    codeplug::ClearImage(state_.Image, state_.Recorder);
+    codeplug::ClearImage(data_.Image, data_.Observer);
     blocks_.Mode = BlockMapMode::Include;
     blocks_.SkipList.Clear();
     progressCounter_ = 0;
@@ -40,16 +40,15 @@ bool Transfers::StartReadTransfer(const std::string& portName) {
 bool Transfers::StartWriteTransfer(const std::string& portName) {
     if (RefusedWhileRunning() || !OpenPortFor(TransferKind::WriteConfiguration, portName)) return false;
     if (!Confirmed(true)) return false;
-    codeplug::ClearImage(state_.Image, state_.Recorder);
-    state_.EncodeOk = true;
-    codeplug::CodecContext context = state_.CodecContextWith(prompts_);
-    state_.EncodeOk = codeplug::EncodeAll(context);
-    blocks_.SkipList = WriteSkipList(state_.Config.Channels);
+    codeplug::ClearImage(data_.Image, data_.Observer);
+    codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, data_.App, prompts_};
+    const bool encoded = codeplug::EncodeAll(context);
+    blocks_.SkipList = WriteSkipList(data_.Config.Channels);
     progressTotal_ = link::ProgressTotal(blocks_.SkipList);
     progressCounter_ = 0;
     blocks_.Mode = BlockMapMode::Skip;
     // The failed step has shown its message; nothing goes to the radio.
-    if (!state_.EncodeOk) {
+    if (!encoded) {
         Abandon();
         return false;
     }
@@ -68,8 +67,8 @@ bool Transfers::StartDeviceInfoRead(const std::string& portName) {
 // write can be asked for while it runs.
 bool Transfers::RefusedWhileRunning() {
     if (!Running()) return false;
-    prompts_.ShowMessage(app::GetLangText(state_.App, text::kTransferRunning), app::kProgramTitle,
-                         app::MessageIcon::Warning, app::MessageButtons::Ok);
+    prompts_.ShowMessage(base::GetLangText(data_.App, text::kTransferRunning), base::kProgramTitle,
+                         base::MessageIcon::Warning, base::MessageButtons::Ok);
     return true;
 }
 
@@ -88,9 +87,9 @@ bool Transfers::OpenPortFor(TransferKind kind, const std::string& portName) {
 }
 
 bool Transfers::Confirmed(bool writing) {
-    const auto question = writing ? app::BuiltInText::WriteConfirmation : app::BuiltInText::ReadConfirmation;
-    if (prompts_.ShowMessage(std::string(app::BuiltIn(question, state_.App)), app::kProgramTitle,
-                             app::MessageIcon::Question, app::MessageButtons::OkCancel) == app::MessageAnswer::Ok)
+    const auto question = writing ? base::BuiltInText::WriteConfirmation : base::BuiltInText::ReadConfirmation;
+    if (prompts_.ShowMessage(std::string(base::BuiltIn(question, data_.App)), base::kProgramTitle,
+                             base::MessageIcon::Question, base::MessageButtons::OkCancel) == base::MessageAnswer::Ok)
         return true;
     Abandon();
     return false;
@@ -102,9 +101,9 @@ void Transfers::Abandon() {
 }
 
 void Transfers::Launch(bool writing) {
-    const auto title = writing ? app::BuiltInText::ProgressTitleWrite : app::BuiltInText::ProgressTitleRead;
-    prompts_.OpenProgress(std::string(app::BuiltIn(title, state_.App)),
-                          std::string(app::BuiltIn(app::BuiltInText::ProgressLabel, state_.App)));
+    const auto title = writing ? base::BuiltInText::ProgressTitleWrite : base::BuiltInText::ProgressTitleRead;
+    prompts_.OpenProgress(std::string(base::BuiltIn(title, data_.App)),
+                          std::string(base::BuiltIn(base::BuiltInText::ProgressLabel, data_.App)));
     progressOpen_ = true;
     progressShown_ = 0;
     protocol_.StartLink(kind_);
@@ -127,7 +126,7 @@ void Transfers::NextReadBlock() {
     std::optional<std::int32_t> mapped = blocks_.Map(currentAddress_);
     if (!mapped) {
         // The bitmaps are in: from now on only the slots of present channels are read.
-        blocks_.SkipList = ReadSkipList(state_.Image, blocks_.IncludeList);
+        blocks_.SkipList = ReadSkipList(data_.Image, blocks_.IncludeList);
         progressTotal_ = link::ProgressTotal(blocks_.SkipList);
         progressCounter_ = 0;
         blocks_.Mode = BlockMapMode::Skip;
@@ -157,18 +156,18 @@ void Transfers::SendBlock() {
     blockRequested_ = true;
     const auto address = static_cast<std::uint16_t>(currentAddress_);
     if (kind_ == TransferKind::WriteConfiguration)
-        protocol_.SendWriteRequest(address, state_.Image.Range(address, kBlockLength));
+        protocol_.SendWriteRequest(address, data_.Image.Range(address, kBlockLength));
     else
         protocol_.SendReadRequest(address);
 }
 
 void Transfers::StoreReadBlock(std::uint16_t address, std::span<const std::uint8_t> data) {
     if (address >= kDeviceInfoFirst && address <= kDeviceInfoLast) {
-        auto& block = state_.DeviceBlock.Bytes;
+        auto& block = data_.DeviceBlock.Bytes;
         const std::size_t offset = address - kDeviceInfoFirst;
         std::copy_n(data.begin(), std::min(data.size(), block.size() - offset), block.begin() + offset);
     } else if (address + data.size() <= codeplug::address::kImageSize) {
-        std::ranges::copy(data, state_.Image.Range(address, data.size()).begin());
+        std::ranges::copy(data, data_.Image.Range(address, data.size()).begin());
     }
 }
 
@@ -203,21 +202,19 @@ void Transfers::EndTransfer(bool success) {
                                                             : text::kDeviceInfoFailed,
                  true);
     } else if (kind == TransferKind::ReadConfiguration) {
-        app::AppState& app = state_.App;
-        app.BandText = app::BandTextForType(radio.ModelType);
+        base::AppState& app = data_.App;
+        app.BandText = codeplug::BandTextForType(radio.ModelType);
         app.ModelType = radio.ModelType;
-        app::ParseBandText(app);
-        codeplug::CodecContext context = state_.CodecContextWith(prompts_);
+        codeplug::ParseBandText(app);
+        codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, app, prompts_};
         codeplug::DecodeAll(context);
-        state_.File.Untitled = true;
-        state_.File.DataFileName = app.DefaultDataFileName;
-        files::TakeSnapshot(state_);
+        if (data_.ReadAdopted) data_.ReadAdopted();
         if (Hooks.RecordsReplaced) Hooks.RecordsReplaced();
         ShowText(text::kReadDone, false);
     } else if (kind == TransferKind::WriteConfiguration) {
         ShowText(text::kWriteDone, false);
     } else if (kind == TransferKind::ReadDeviceInfo) {
-        state_.Device = codeplug::DecodeDeviceInfo(state_.DeviceBlock);
+        data_.Device = codeplug::DecodeDeviceInfo(data_.DeviceBlock);
         if (Hooks.DeviceInfoReady) Hooks.DeviceInfoReady();
     }
     kind_ = TransferKind::None;
@@ -225,9 +222,9 @@ void Transfers::EndTransfer(bool success) {
 }
 
 void Transfers::ShowText(std::int32_t key, bool failure) {
-    prompts_.ShowMessage(app::GetLangText(state_.App, key), app::kProgramTitle,
-                         failure ? app::MessageIcon::Critical : app::MessageIcon::Information,
-                         app::MessageButtons::Ok);
+    prompts_.ShowMessage(base::GetLangText(data_.App, key), base::kProgramTitle,
+                         failure ? base::MessageIcon::Critical : base::MessageIcon::Information,
+                         base::MessageButtons::Ok);
 }
 
 }  // namespace mv38::link

@@ -9,15 +9,35 @@
 #include "link/link_protocol.h"
 #include "link/link_state.h"
 
-namespace mv38::app {
-struct ProgramState;
+namespace mv38::base {
+struct AppState;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
+
+namespace mv38::codeplug {
+class CodeplugImage;
+struct Configuration;
+struct DeviceInfo;
+struct DeviceInfoBlock;
+class EncodeObserver;
+}  // namespace mv38::codeplug
 
 namespace mv38::link {
 
 class LinkPort;
 class LinkTimer;
+
+// What the transfers read and write of the program's state; all of it outlives the transfers.
+struct TransferData {
+    base::AppState& App;
+    codeplug::CodeplugImage& Image;
+    codeplug::Configuration& Config;
+    codeplug::DeviceInfoBlock& DeviceBlock;  // filled by the device-information read
+    codeplug::DeviceInfo& Device;            // decoded from it after each successful read
+    codeplug::EncodeObserver* Observer = nullptr;
+    // A completed read was decoded into Config and the model identity: the data file follows it.
+    std::function<void()> ReadAdopted;
+};
 
 // What the program around the link wants to hear of a transfer.
 struct TransferHooks {
@@ -39,7 +59,7 @@ struct TransferHooks {
 // timer must outlive this object, which registers itself as their receiver.
 class Transfers final : private ProtocolClient {
 public:
-    Transfers(app::ProgramState& state, app::Prompts& prompts, LinkPort& port, LinkTimer& timer);
+    Transfers(TransferData data, base::Prompts& prompts, LinkPort& port, LinkTimer& timer);
 
     TransferHooks Hooks;
 
@@ -72,8 +92,8 @@ private:
     void CountProgress();
     void ShowText(std::int32_t key, bool failure);
 
-    app::ProgramState& state_;
-    app::Prompts& prompts_;
+    TransferData data_;
+    base::Prompts& prompts_;
     LinkProtocol protocol_;
 
     TransferKind kind_ = TransferKind::None;

@@ -2,13 +2,13 @@
 
 #include <QTimer>
 
+#include "link/qt/system_port_catalog.h"
+#include "link/serial_ports.h"
+#include "program/startup.h"
 #include "ui/file_dialogs.h"
 #include "ui/form_language.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
-#include "link/serial_ports.h"
-#include "app/startup.h"
-#include "link/qt/system_port_catalog.h"
 #include "ui/qt_prompts.h"
 #include "ui/radio_link_commands.h"
 
@@ -50,7 +50,7 @@ void DesktopProgram::Start() {
     prompts_ = std::make_unique<QtPrompts>(state_.App, nullptr);
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
     ports_ = std::make_unique<link::SystemPortCatalog>();
-    app::RunStartup(state_, *prompts_, *ports_);
+    program::RunStartup(state_, *prompts_, *ports_);
     radio_ = std::make_unique<RadioLinkCommands>(state_, *prompts_, *ports_, options_.Port);
     splash_ = std::make_unique<frmSplash>(state_.App);
     connect(splash_.get(), &frmSplash::Finished, this, &DesktopProgram::ShowMainWindow, Qt::QueuedConnection);

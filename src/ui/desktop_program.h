@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 
 namespace mv38::link {
 class SystemPortCatalog;
@@ -45,7 +45,7 @@ public:
     // Runs the start-up steps and shows the splash window.
     void Start();
 
-    app::ProgramState& State() { return state_; }
+    program::ProgramState& State() { return state_; }
     frmSplash* Splash() const { return splash_.get(); }
     frmMain* MainWindow() const { return main_.get(); }
 
@@ -56,7 +56,7 @@ private:
     void ShowMainWindow();
 
     DesktopOptions options_;
-    app::ProgramState state_;
+    program::ProgramState state_;
     QSettings placement_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<QtFileDialogs> dialogs_;

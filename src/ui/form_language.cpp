@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "ui/lang_texts.h"
 
 namespace mv38::ui {
@@ -28,7 +28,7 @@ std::optional<int> WholeNumber(const QString& text) {
     return value;
 }
 
-void TranslateMenuAction(QAction& action, const app::AppState& app) {
+void TranslateMenuAction(QAction& action, const base::AppState& app) {
     if (action.isSeparator()) return;
     // Menu items are designed with their key as caption; the first pass keeps it in the tag so
     // that a later language change can translate again.
@@ -43,14 +43,14 @@ void TranslateMenuAction(QAction& action, const app::AppState& app) {
     }
 }
 
-void TranslateTabs(QTabBar& tabs, const app::AppState& app) {
+void TranslateTabs(QTabBar& tabs, const base::AppState& app) {
     for (int i = 0; i < tabs.count(); ++i) {
         if (const auto key = WholeNumber(tabs.tabData(i).toString())) tabs.setTabText(i, LangText(app, *key));
         if (const auto key = WholeNumber(tabs.tabToolTip(i))) tabs.setTabToolTip(i, LangText(app, *key));
     }
 }
 
-void TranslateToolBar(QToolBar& toolbar, const app::AppState& app) {
+void TranslateToolBar(QToolBar& toolbar, const base::AppState& app) {
     for (QAction* button : toolbar.actions()) {
         if (button->isSeparator()) continue;
         if (const auto key = WholeNumber(button->toolTip())) button->setToolTip(LangText(app, *key));
@@ -65,7 +65,7 @@ void SetCaption(QWidget& control, const QString& caption) {
     }
 }
 
-void TranslateControl(QWidget& control, const app::AppState& app) {
+void TranslateControl(QWidget& control, const base::AppState& app) {
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         if (const auto key = WholeNumber(label->property(kTagProperty).toString()))
             label->setText(LangText(app, *key));
@@ -101,7 +101,7 @@ int LeadingNumber(const QString& text) {
     return digits == 0 ? 0 : text.left(digits).toInt();
 }
 
-void LoadFormLanguage(QWidget& window, const app::AppState& app) {
+void LoadFormLanguage(QWidget& window, const base::AppState& app) {
     if (const auto key = WholeNumber(window.property(kTagProperty).toString()))
         window.setWindowTitle(LangText(app, *key));
 
@@ -117,21 +117,21 @@ void LoadFormLanguage(QWidget& window, const app::AppState& app) {
     }
 }
 
-void SetOkCancelCaptions(QWidget& window, const app::AppState& app) {
+void SetOkCancelCaptions(QWidget& window, const base::AppState& app) {
     if (auto* ok = window.findChild<QAbstractButton*>("CommandOK")) ok->setText(LangText(app, 101));
     if (auto* cancel = window.findChild<QAbstractButton*>("CommandCancel")) cancel->setText(LangText(app, 102));
 }
 
-void SetCloseCaption(QWidget& window, const app::AppState& app) {
+void SetCloseCaption(QWidget& window, const base::AppState& app) {
     if (auto* close = window.findChild<QAbstractButton*>("CommandClose"))
         close->setText(BuiltinText(app, Builtin::CloseCaption));
 }
 
-void SetHelpCaption(QWidget& window, const app::AppState& app) {
+void SetHelpCaption(QWidget& window, const base::AppState& app) {
     if (auto* help = window.findChild<QAbstractButton*>("CommandHelp")) help->setText(BuiltinText(app, Builtin::HelpCaption));
 }
 
-void SetCloseHelpCaptions(QWidget& window, const app::AppState& app) {
+void SetCloseHelpCaptions(QWidget& window, const base::AppState& app) {
     SetCloseCaption(window, app);
     SetHelpCaption(window, app);
 }

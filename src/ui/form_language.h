@@ -5,9 +5,9 @@
 class QWidget;
 class QLineEdit;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -17,14 +17,14 @@ inline constexpr const char* kTagProperty = "tag";
 
 // Puts the current language onto a whole window: caption, font, labels, menus, tabs, toolbar
 // tooltips and numbered captions. A step that cannot apply is skipped.
-void LoadFormLanguage(QWidget& window, const app::AppState& app);
+void LoadFormLanguage(QWidget& window, const base::AppState& app);
 
 // Captions of the buttons named CommandOK / CommandCancel (texts 101 and 102).
-void SetOkCancelCaptions(QWidget& window, const app::AppState& app);
+void SetOkCancelCaptions(QWidget& window, const base::AppState& app);
 // Captions of the buttons named CommandClose / CommandHelp (the built-in Close and Help texts).
-void SetCloseCaption(QWidget& window, const app::AppState& app);
-void SetHelpCaption(QWidget& window, const app::AppState& app);
-void SetCloseHelpCaptions(QWidget& window, const app::AppState& app);
+void SetCloseCaption(QWidget& window, const base::AppState& app);
+void SetHelpCaption(QWidget& window, const base::AppState& app);
+void SetCloseHelpCaptions(QWidget& window, const base::AppState& app);
 
 // Keeps the standard edit menu of a text box from appearing, and brings it back.
 void SuppressContextMenu(QLineEdit& box);

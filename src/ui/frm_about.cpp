@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/app_state.h"
-#include "app/prompts.h"
+#include "base/app_state.h"
+#include "base/prompts.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
 
 namespace mv38::ui {
 
-frmAbout::frmAbout(const app::AppState& app, app::Prompts& prompts, QWidget* parent)
+frmAbout::frmAbout(const base::AppState& app, base::Prompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts) {
     setObjectName("frmAbout");
     setProperty(kTagProperty, "1052");
@@ -61,13 +61,13 @@ frmAbout::frmAbout(const app::AppState& app, app::Prompts& prompts, QWidget* par
     LoadFormLanguage(*this, app);
     titleFont.setFamily(title->font().family());
     title->setFont(titleFont);
-    title->setText(app::kProgramTitle);
+    title->setText(base::kProgramTitle);
     version->setText(LangText(app, 2200) + " " + kProgramVersion);
 }
 
 void frmAbout::cmdSysInfo_Click() {
     // This platform has no system-information tool to start.
-    prompts_.ShowMessage("此时系统信息不可用", app::kProgramTitle, app::MessageIcon::None, app::MessageButtons::Ok);
+    prompts_.ShowMessage("此时系统信息不可用", base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
 }  // namespace mv38::ui

@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -15,12 +15,12 @@ inline constexpr const char* kProgramVersion = "2.0.1";
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(const app::AppState& app, app::Prompts& prompts, QWidget* parent = nullptr);
+    frmAbout(const base::AppState& app, base::Prompts& prompts, QWidget* parent = nullptr);
 
     void cmdSysInfo_Click();
 
 private:
-    app::Prompts& prompts_;
+    base::Prompts& prompts_;
 };
 
 }  // namespace mv38::ui

@@ -8,17 +8,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
+#include "link/serial_ports.h"
+#include "program/settings_file.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
-#include "app/settings_file.h"
-#include "link/serial_ports.h"
 
 namespace mv38::ui {
 
 namespace {
 
-constexpr int kNt60PortCount = 255;
 
 QString ItemText(const link::NumberedPort& port) {
     QString text = "COM" + QString::number(port.Number);
@@ -29,7 +28,7 @@ QString ItemText(const link::NumberedPort& port) {
 
 }  // namespace
 
-FrmComSet::FrmComSet(app::AppState& app, link::PortCatalog& ports, QWidget* parent)
+FrmComSet::FrmComSet(base::AppState& app, link::PortCatalog& ports, QWidget* parent)
     : QDialog(parent), app_(app), ports_(ports), Combo1_(new QComboBox(this)), Timer1_(new QTimer(this)) {
     setObjectName("FrmComSet");
     setWindowTitle(LangText(app, 1401));
@@ -56,18 +55,9 @@ FrmComSet::FrmComSet(app::AppState& app, link::PortCatalog& ports, QWidget* pare
 
     connect(Combo1_, &QComboBox::currentIndexChanged, this, &FrmComSet::Combo1_Click);
     connect(this, &QDialog::finished, Timer1_, &QTimer::stop);
-    if (app.OsIsNt60) {
-        filling_ = true;
-        for (int number = 1; number <= kNt60PortCount; ++number) Combo1_->addItem("COM" + QString::number(number), number);
-        filling_ = false;
-        const int index = Combo1_->findData(static_cast<int>(app.ComPort));
-        Combo1_->setCurrentIndex(index >= 0 ? index : 0);
-        rememberedPort_ = Combo1_->currentData().toInt();
-    } else {
-        FillList(app.ComPort);
-        connect(Timer1_, &QTimer::timeout, this, &FrmComSet::Timer1_Timer);
-        Timer1_->start(kRefreshMilliseconds);
-    }
+    FillList(app.ComPort);
+    connect(Timer1_, &QTimer::timeout, this, &FrmComSet::Timer1_Timer);
+    Timer1_->start(kRefreshMilliseconds);
 }
 
 void FrmComSet::FillList(int port) {
@@ -97,7 +87,7 @@ void FrmComSet::CommandOK_Click() {
         app_.ComPort = 0;
     } else if (const int number = LeadingNumber(Combo1_->currentText().mid(3)); number > 0) {
         app_.ComPort = static_cast<std::int16_t>(number);
-        app::WriteComPortSetting(app_);
+        program::WriteComPortSetting(app_);
     }
     accept();
 }

@@ -5,9 +5,9 @@
 class QComboBox;
 class QTimer;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::link {
 class PortCatalog;
@@ -22,7 +22,7 @@ class FrmComSet : public QDialog {
 public:
     static constexpr int kRefreshMilliseconds = 3000;
 
-    FrmComSet(app::AppState& app, link::PortCatalog& ports, QWidget* parent = nullptr);
+    FrmComSet(base::AppState& app, link::PortCatalog& ports, QWidget* parent = nullptr);
 
     int RememberedPort() const { return rememberedPort_; }
     QTimer& RefreshTimer() { return *Timer1_; }
@@ -35,7 +35,7 @@ private:
     // Refills the list and selects the port, or the first one when it is gone.
     void FillList(int port);
 
-    app::AppState& app_;
+    base::AppState& app_;
     link::PortCatalog& ports_;
     QComboBox* Combo1_;
     QTimer* Timer1_;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_state.h"
-#include "app/band_versions.h"
+#include "base/app_state.h"
+#include "codeplug/band_versions.h"
 #include "ui/form_language.h"
 #include "ui/qt_prompts.h"
 
@@ -38,13 +38,13 @@ constexpr Caption kLabels[] = {
     {"Label1_14", "LCD FW", "LCD固件"},
 };
 
-QString Pick(const app::AppState& app, const char* english, const char* chinese) {
+QString Pick(const base::AppState& app, const char* english, const char* chinese) {
     return QString::fromUtf8(app.AppLanguage == 1 ? english : chinese);
 }
 
 }  // namespace
 
-FrmEMG::FrmEMG(const app::AppState& app, const DeviceInfo& info, QWidget* parent)
+FrmEMG::FrmEMG(const base::AppState& app, const DeviceInfo& info, QWidget* parent)
     : QDialog(parent),
       app_(app),
       info_(info),
@@ -54,7 +54,7 @@ FrmEMG::FrmEMG(const app::AppState& app, const DeviceInfo& info, QWidget* parent
       Text2_(new QPlainTextEdit(this)) {
     setObjectName("FrmEMG");
     setWindowTitle(Pick(app, "Embedded Message", "嵌入信息"));
-    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(app::BandListText(type)));
+    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(codeplug::BandListText(type)));
     modelList_->setObjectName("Combo1_0");
     bandList_->setObjectName("Combo1_1");
     Text2_->setObjectName("Text2");
@@ -138,7 +138,7 @@ void FrmEMG::ShowByData() {
     modelList_->setCurrentIndex(0);
     const int band = info_.DeviceBand;
     bandList_->setCurrentIndex(bandList_->count() == 0 ? -1 : (band >= 0 && band < bandList_->count() ? band : 0));
-    Text2_->setPlainText(MessageText(app::BandDisplayForType(static_cast<std::int16_t>(bandList_->currentIndex()))));
+    Text2_->setPlainText(MessageText(codeplug::BandDisplayForType(static_cast<std::int16_t>(bandList_->currentIndex()))));
 
     // The decoded texts are UTF-8 already; a long text ends at its NUL and loses trailing blanks.
     auto clean = [](const std::string& text) { return QString::fromStdString(codeplug::CleanFixedText(text)); };

@@ -12,9 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -25,7 +25,7 @@ using DeviceInfo = codeplug::DeviceInfo;
 class FrmEMG : public QDialog {
     Q_OBJECT
 public:
-    FrmEMG(const app::AppState& app, const DeviceInfo& info, QWidget* parent = nullptr);
+    FrmEMG(const base::AppState& app, const DeviceInfo& info, QWidget* parent = nullptr);
 
     void ShowByData();
 
@@ -36,7 +36,7 @@ public:
     QString BandDisplay() const;
 
 private:
-    const app::AppState& app_;
+    const base::AppState& app_;
     const DeviceInfo& info_;
     std::map<int, QLineEdit*> Text1_;
     QPlainTextEdit* reason_;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
 
 namespace mv38::ui {
 
-FrmLanguage::FrmLanguage(app::AppState& app, QWidget* parent)
+FrmLanguage::FrmLanguage(base::AppState& app, QWidget* parent)
     : QDialog(parent), app_(app), Combo1_(new QComboBox(this)) {
     setObjectName("FrmLanguage");
     setWindowTitle(LangText(app, 1503));

@@ -4,9 +4,9 @@
 
 class QComboBox;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -14,12 +14,12 @@ namespace mv38::ui {
 class FrmLanguage : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmLanguage(app::AppState& app, QWidget* parent = nullptr);
+    explicit FrmLanguage(base::AppState& app, QWidget* parent = nullptr);
 
     void CommandOK_Click();
 
 private:
-    app::AppState& app_;
+    base::AppState& app_;
     QComboBox* Combo1_;
 };
 

@@ -20,12 +20,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "app/feature_switches.h"
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
+#include "program/feature_switches.h"
 #include "ui/channel_grid.h"
 #include "ui/form_language.h"
 #include "ui/gbk_text.h"
@@ -65,7 +65,7 @@ QString RowLabel(int row) {
 
 }  // namespace
 
-frmMain::frmMain(app::ProgramState& state, MainWindowServices services, QWidget* parent)
+frmMain::frmMain(program::ProgramState& state, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       services_(services),
@@ -324,7 +324,7 @@ void frmMain::InitShowListContent() {
 }
 
 void frmMain::LoadShowList() {
-    const app::AppState& app = state_.App;
+    const base::AppState& app = state_.App;
     GridCells& cells = MSFlexGrid1_->Cells();
     const int keys[] = {3006, 1101, 1140, 1103, 1104, 1106, 1143, 1109};
     for (int column = 0; column < 8; ++column) cells.SetText(0, column, LangText(app, keys[column]));
@@ -336,8 +336,8 @@ void frmMain::LoadShowList() {
 void frmMain::ShowChannelRow(codeplug::ChannelRecord& record, int row) {
     if (row < 0 || row >= kGridRows || record.InUse != 1) return;
     GridCells& cells = MSFlexGrid1_->Cells();
-    app::Prompts& prompts = services_.Prompts;
-    const app::AppState& app = state_.App;
+    base::Prompts& prompts = services_.Prompts;
+    const base::AppState& app = state_.App;
     auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
     using codeplug::FieldItemKind;
     using codeplug::ToneItemKind;
@@ -369,7 +369,7 @@ void frmMain::ReShowGrid(int row) {
 }
 
 void frmMain::LoadShowTree() {
-    const app::AppState& app = state_.App;
+    const base::AppState& app = state_.App;
     fileFilter_ = BuiltinText(app, Builtin::DataFileFilterName) + " (*.dat)|*.dat";
     tvTreeView_->clear();
     auto* root = new QTreeWidgetItem(tvTreeView_, {QString::fromStdString(app.ModelName)});
@@ -484,8 +484,7 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
 
 void frmMain::MSFlexGrid1_DblClick(int row, int column) {
     if (row <= 0 || column <= 0) return;
-    state_.App.CurrentChannel = static_cast<std::int16_t>(row);
-    // The channel editor opens here once it is part of the program.
+    emit ChannelEditRequested(row);
 }
 
 void frmMain::MSFlexGrid1_ClipboardKey(QChar key) {
@@ -528,18 +527,18 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (files::IsModified(state_)) {
+    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
         const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
-                                                          app::kProgramTitle, app::MessageIcon::Warning,
-                                                          app::MessageButtons::YesNoCancel);
-        if (answer == app::MessageAnswer::Cancel) {
+                                                          base::kProgramTitle, base::MessageIcon::Warning,
+                                                          base::MessageButtons::YesNoCancel);
+        if (answer == base::MessageAnswer::Cancel) {
             event->ignore();
             return;
         }
-        if (answer == app::MessageAnswer::Yes) {
+        if (answer == base::MessageAnswer::Yes) {
             mnuFileSave_Click();
             // A save the user cancelled, or that failed, keeps the program open with the data.
-            if (files::IsModified(state_)) {
+            if (files::IsModified(state_.Config, state_.File.Snapshot)) {
                 event->ignore();
                 return;
             }
@@ -552,7 +551,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (*it != this && (*it)->isVisible()) (*it)->close();
     }
     if (!isMinimized()) SavePlacement();
-    app::WriteFeatureSwitches(state_.App);
+    program::WriteFeatureSwitches(state_.App);
     clock_->stop();
     emit Closing();
     event->accept();

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 
 class QAction;
 class QFrame;
@@ -28,7 +28,7 @@ class RadioCommands;
 // What the main window works with besides the state: prompts, file dialogs, the per-user store of
 // its placement, the serial ports and the radio transfers.
 struct MainWindowServices {
-    app::Prompts& Prompts;
+    base::Prompts& Prompts;
     FileDialogs& Dialogs;
     QSettings& Placement;
     link::PortCatalog& Ports;
@@ -43,7 +43,7 @@ public:
     static constexpr int kGridColumns = 12;
     static constexpr int kListMinimumWidth = 10700;  // twips
 
-    frmMain(app::ProgramState& state, MainWindowServices services, QWidget* parent = nullptr);
+    frmMain(program::ProgramState& state, MainWindowServices services, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void ShowListByData();
@@ -98,6 +98,8 @@ public:
 signals:
     // The exit steps have run and the window is closing.
     void Closing();
+    // A channel row was double-clicked or Enter pressed on it: the record number to edit.
+    void ChannelEditRequested(int recordNumber);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,7 +122,7 @@ private:
     void SaveAfterQuestion();
     int WindowWidthTwips() const;
 
-    app::ProgramState& state_;
+    program::ProgramState& state_;
     MainWindowServices services_;
     QString fileFilter_;
     int splitterTwips_ = 2500;

@@ -7,16 +7,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/app_state.h"
-#include "app/prompts.h"
+#include "base/app_state.h"
+#include "base/prompts.h"
+#include "codeplug/band_versions.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
-#include "app/band_versions.h"
 #include "ui/qt_prompts.h"
 
 namespace mv38::ui {
 
-FrmModel::FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent)
+FrmModel::FrmModel(base::AppState& app, base::Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       app_(app),
       prompts_(prompts),
@@ -39,7 +39,7 @@ FrmModel::FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent)
     modelList_->addItem(QString::fromStdString(app.ModelName));
     modelList_->setCurrentIndex(0);
     modelList_->setEnabled(false);
-    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(app::BandListText(type)));
+    for (std::int16_t type = 0; type < 3; ++type) bandList_->addItem(QString::fromStdString(codeplug::BandListText(type)));
     connect(bandList_, &QComboBox::currentIndexChanged, this, &FrmModel::Combo1_Click);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -65,17 +65,17 @@ FrmModel::FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent)
 }
 
 void FrmModel::Combo1_Click(int position) {
-    Text1_->setPlainText(MessageText(app::BandDisplayForType(static_cast<std::int16_t>(position))));
+    Text1_->setPlainText(MessageText(codeplug::BandDisplayForType(static_cast<std::int16_t>(position))));
 }
 
 void FrmModel::CommandOK_Click() {
     const auto answer = prompts_.ShowMessage(BuiltinText(app_, Builtin::BandChangeWarning).toStdString(),
                                              BuiltinText(app_, Builtin::WarningTitle).toStdString(),
-                                             app::MessageIcon::Warning, app::MessageButtons::OkCancel);
-    if (answer == app::MessageAnswer::Ok && bandList_->currentIndex() >= 0) {
+                                             base::MessageIcon::Warning, base::MessageButtons::OkCancel);
+    if (answer == base::MessageAnswer::Ok && bandList_->currentIndex() >= 0) {
         app_.ModelType = static_cast<std::int16_t>(bandList_->currentIndex());
-        app_.BandText = app::BandTextForType(app_.ModelType);
-        app::ParseBandText(app_);
+        app_.BandText = codeplug::BandTextForType(app_.ModelType);
+        codeplug::ParseBandText(app_);
         changed_ = true;
     }
     accept();

@@ -5,10 +5,10 @@
 class QComboBox;
 class QPlainTextEdit;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
 class Prompts;
-}  // namespace mv38::app
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -16,7 +16,7 @@ namespace mv38::ui {
 class FrmModel : public QDialog {
     Q_OBJECT
 public:
-    FrmModel(app::AppState& app, app::Prompts& prompts, QWidget* parent = nullptr);
+    FrmModel(base::AppState& app, base::Prompts& prompts, QWidget* parent = nullptr);
 
     // True when the user confirmed a band version (the same one included).
     bool Changed() const { return changed_; }
@@ -25,8 +25,8 @@ public:
     void Combo1_Click(int position);
 
 private:
-    app::AppState& app_;
-    app::Prompts& prompts_;
+    base::AppState& app_;
+    base::Prompts& prompts_;
     QComboBox* modelList_;
     QComboBox* bandList_;
     QPlainTextEdit* Text1_;

@@ -11,7 +11,7 @@
 
 namespace mv38::ui {
 
-FrmPassWord::FrmPassWord(const app::AppState& app, const QString& entered, QWidget* parent)
+FrmPassWord::FrmPassWord(const base::AppState& app, const QString& entered, QWidget* parent)
     : QDialog(parent), Text1_(new QLineEdit(entered, this)) {
     setObjectName("FrmPassWord");
     setWindowTitle(LangText(app, 3100));

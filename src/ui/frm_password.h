@@ -4,9 +4,9 @@
 
 class QLineEdit;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -14,7 +14,7 @@ namespace mv38::ui {
 class FrmPassWord : public QDialog {
     Q_OBJECT
 public:
-    FrmPassWord(const app::AppState& app, const QString& entered, QWidget* parent = nullptr);
+    FrmPassWord(const base::AppState& app, const QString& entered, QWidget* parent = nullptr);
 
     QString Entry() const;
 

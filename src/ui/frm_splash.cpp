@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 namespace mv38::ui {
 
-frmSplash::frmSplash(const app::AppState& app, QWidget* parent)
+frmSplash::frmSplash(const base::AppState& app, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(new QLabel(this)), Timer1_(new QTimer(this)) {
     setObjectName("frmSplash");
     picture_->setObjectName("Image1");
@@ -29,7 +29,7 @@ frmSplash::frmSplash(const app::AppState& app, QWidget* parent)
     Timer1_->start(kShowMilliseconds);
 }
 
-QString frmSplash::PictureFile(const app::AppState& app) {
+QString frmSplash::PictureFile(const base::AppState& app) {
     const char* name = app.AppLanguage == 1 ? "StartE.jpg" : "StartC.jpg";
     return QString::fromStdString((app.ProgramFolder / name).string());
 }

@@ -5,9 +5,9 @@
 class QLabel;
 class QTimer;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
@@ -17,11 +17,11 @@ class frmSplash : public QWidget {
 public:
     static constexpr int kShowMilliseconds = 2000;
 
-    explicit frmSplash(const app::AppState& app, QWidget* parent = nullptr);
+    explicit frmSplash(const base::AppState& app, QWidget* parent = nullptr);
 
     QTimer& Timer() { return *Timer1_; }
     // The picture file for the language: StartE.jpg (English) or StartC.jpg beside the program.
-    static QString PictureFile(const app::AppState& app);
+    static QString PictureFile(const base::AppState& app);
 
     void Timer1_Timer();
 

@@ -4,9 +4,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
+#include "program/new_configuration.h"
 #include "ui/channel_grid.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_about.h"
@@ -29,21 +30,21 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 void frmMain::mnuFileNew_Click() { NewCommand(); }
 
 void frmMain::NewCommand() {
-    app::Prompts& prompts = services_.Prompts;
-    if (files::IsModified(state_)) {
+    base::Prompts& prompts = services_.Prompts;
+    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
         // Every answer goes on to the reset question; only Yes saves first.
         const auto answer = prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
-                                                app::kProgramTitle, app::MessageIcon::Warning,
-                                                app::MessageButtons::YesNoCancel);
-        if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+                                                base::kProgramTitle, base::MessageIcon::Warning,
+                                                base::MessageButtons::YesNoCancel);
+        if (answer == base::MessageAnswer::Yes) mnuFileSave_Click();
     }
     if (!state_.App.SkipResetWarning) {
         const auto answer = prompts.ShowMessage(BuiltinText(state_.App, Builtin::ResetWarning).toStdString(),
-                                                app::kProgramTitle, app::MessageIcon::Warning,
-                                                app::MessageButtons::OkCancel);
-        if (answer != app::MessageAnswer::Ok) return;
+                                                base::kProgramTitle, base::MessageIcon::Warning,
+                                                base::MessageButtons::OkCancel);
+        if (answer != base::MessageAnswer::Ok) return;
     }
-    files::NewDataFile(state_, prompts);
+    program::NewConfiguration(state_);
     ShowListByData();
 }
 
@@ -54,12 +55,12 @@ void frmMain::MnuSetInit_Click() {
 }
 
 bool frmMain::AskSaveBeforeOpen() {
-    if (!files::IsModified(state_)) return true;
+    if (!files::IsModified(state_.Config, state_.File.Snapshot)) return true;
     const auto answer = services_.Prompts.ShowMessage(BuiltinText(state_.App, Builtin::SaveQuestion).toStdString(),
-                                                      app::kProgramTitle, app::MessageIcon::Warning,
-                                                      app::MessageButtons::YesNoCancel);
-    if (answer == app::MessageAnswer::Cancel) return false;
-    if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+                                                      base::kProgramTitle, base::MessageIcon::Warning,
+                                                      base::MessageButtons::YesNoCancel);
+    if (answer == base::MessageAnswer::Cancel) return false;
+    if (answer == base::MessageAnswer::Yes) mnuFileSave_Click();
     return true;
 }
 
@@ -67,14 +68,12 @@ void frmMain::mnuFileOpen_Click() {
     if (!AskSaveBeforeOpen()) return;
     const auto chosen = services_.Dialogs.OpenFileName(fileFilter_);
     if (!chosen) return;
-    state_.File.DataFileName = LocalPath(*chosen);
-    if (files::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+    if (files::LoadDataFile(LocalPath(*chosen), state_.DataFile(), services_.Prompts)) ShowListByData();
 }
 
 void frmMain::OpenDataFile(const QString& path) {
     if (!AskSaveBeforeOpen()) return;
-    state_.File.DataFileName = LocalPath(path);
-    if (files::LoadDataFile(state_, services_.Prompts)) ShowListByData();
+    if (files::LoadDataFile(LocalPath(path), state_.DataFile(), services_.Prompts)) ShowListByData();
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -86,18 +85,16 @@ void frmMain::mnuFileSave_Click() {
     QString name = QFile::decodeName(QByteArray::fromStdString(state_.File.DataFileName));
     name = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
     const QString question = '"' + name + '"' + BuiltinText(state_.App, Builtin::OverwriteQuestion);
-    const auto answer = services_.Prompts.ShowMessage(question.toStdString(), app::kProgramTitle,
-                                                      app::MessageIcon::Question, app::MessageButtons::OkCancel);
-    if (answer == app::MessageAnswer::Ok) files::SaveDataFile(state_, services_.Prompts);
+    const auto answer = services_.Prompts.ShowMessage(question.toStdString(), base::kProgramTitle,
+                                                      base::MessageIcon::Question, base::MessageButtons::OkCancel);
+    if (answer == base::MessageAnswer::Ok) files::SaveDataFile(state_.File.DataFileName, state_.DataFile(), services_.Prompts);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
     const QString preset = QFile::decodeName(QByteArray::fromStdString(state_.File.DataFileName));
     const auto chosen = services_.Dialogs.SaveFileName(fileFilter_, preset);
     if (!chosen) return;
-    const std::string previous = state_.File.DataFileName;
-    state_.File.DataFileName = LocalPath(*chosen);
-    if (!files::SaveDataFile(state_, services_.Prompts)) state_.File.DataFileName = previous;
+    files::SaveDataFile(LocalPath(*chosen), state_.DataFile(), services_.Prompts);
     ShowTitle();
 }
 
@@ -106,7 +103,7 @@ void frmMain::mnuFileExit_Click() { close(); }
 void frmMain::MnuModelInfo_Click() {
     FrmModel window(state_.App, services_.Prompts, this);
     if (window.exec() == QDialog::Accepted && window.Changed()) {
-        files::NewDataFile(state_, services_.Prompts);
+        program::NewConfiguration(state_);
         ShowListByData();
     }
 }
@@ -129,12 +126,12 @@ void frmMain::MnuSetLanguage_Click() {
 
 void frmMain::mnuProRead_Click() {
     if (services_.Radio == nullptr) return;
-    if (files::IsModified(state_)) {
+    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
         // Only Yes matters here: the read goes on whatever the answer.
         const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
-                                                          app::kProgramTitle, app::MessageIcon::Warning,
-                                                          app::MessageButtons::YesNoCancel);
-        if (answer == app::MessageAnswer::Yes) mnuFileSave_Click();
+                                                          base::kProgramTitle, base::MessageIcon::Warning,
+                                                          base::MessageButtons::YesNoCancel);
+        if (answer == base::MessageAnswer::Yes) mnuFileSave_Click();
     }
     services_.Radio->ReadRadio();
 }

@@ -3,46 +3,46 @@
 #include <QMessageBox>
 
 #include "ui/frm_password.h"
-#include "ui/gbk_text.h"
 #include "ui/frm_progress.h"
+#include "ui/gbk_text.h"
 
 namespace mv38::ui {
 
 namespace {
 
-QMessageBox::Icon BoxIcon(app::MessageIcon icon) {
+QMessageBox::Icon BoxIcon(base::MessageIcon icon) {
     switch (icon) {
-        case app::MessageIcon::Information: return QMessageBox::Information;
-        case app::MessageIcon::Warning: return QMessageBox::Warning;
-        case app::MessageIcon::Critical: return QMessageBox::Critical;
-        case app::MessageIcon::Question: return QMessageBox::Question;
-        case app::MessageIcon::None: break;
+        case base::MessageIcon::Information: return QMessageBox::Information;
+        case base::MessageIcon::Warning: return QMessageBox::Warning;
+        case base::MessageIcon::Critical: return QMessageBox::Critical;
+        case base::MessageIcon::Question: return QMessageBox::Question;
+        case base::MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons BoxButtons(app::MessageButtons buttons) {
+QMessageBox::StandardButtons BoxButtons(base::MessageButtons buttons) {
     switch (buttons) {
-        case app::MessageButtons::Ok: return QMessageBox::Ok;
-        case app::MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case app::MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case app::MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case app::MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case base::MessageButtons::Ok: return QMessageBox::Ok;
+        case base::MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case base::MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case base::MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case base::MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
-app::MessageAnswer Answer(int button, app::MessageButtons buttons) {
+base::MessageAnswer Answer(int button, base::MessageButtons buttons) {
     switch (button) {
-        case QMessageBox::Ok: return app::MessageAnswer::Ok;
-        case QMessageBox::Yes: return app::MessageAnswer::Yes;
-        case QMessageBox::No: return app::MessageAnswer::No;
-        case QMessageBox::Retry: return app::MessageAnswer::Retry;
-        case QMessageBox::Cancel: return app::MessageAnswer::Cancel;
+        case QMessageBox::Ok: return base::MessageAnswer::Ok;
+        case QMessageBox::Yes: return base::MessageAnswer::Yes;
+        case QMessageBox::No: return base::MessageAnswer::No;
+        case QMessageBox::Retry: return base::MessageAnswer::Retry;
+        case QMessageBox::Cancel: return base::MessageAnswer::Cancel;
         default: break;
     }
     // Closed by Escape or the title bar: a box with only OK means OK, any other the safe answer.
-    return buttons == app::MessageButtons::Ok ? app::MessageAnswer::Ok : app::MessageAnswer::Cancel;
+    return buttons == base::MessageButtons::Ok ? base::MessageAnswer::Ok : base::MessageAnswer::Cancel;
 }
 
 }  // namespace
@@ -51,12 +51,12 @@ QString MessageText(const std::string& text) {
     return QString::fromStdString(text).replace("\r\n", "\n");
 }
 
-QtPrompts::QtPrompts(const app::AppState& app, QWidget* parent) : app_(app), parent_(parent) {}
+QtPrompts::QtPrompts(const base::AppState& app, QWidget* parent) : app_(app), parent_(parent) {}
 
 QtPrompts::~QtPrompts() { delete progress_.data(); }
 
-app::MessageAnswer QtPrompts::ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
-                                          app::MessageButtons buttons) {
+base::MessageAnswer QtPrompts::ShowMessage(const std::string& text, const std::string& title, base::MessageIcon icon,
+                                          base::MessageButtons buttons) {
     QMessageBox box(BoxIcon(icon), QString::fromStdString(title), MessageText(text), BoxButtons(buttons), parent_);
     box.setObjectName("MessageBox");
     return Answer(box.exec(), buttons);

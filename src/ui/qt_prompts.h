@@ -3,29 +3,29 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "ui/frm_progress.h"
 
 class QWidget;
 
-namespace mv38::app {
+namespace mv38::base {
 struct AppState;
-}
+}  // namespace mv38::base
 
 namespace mv38::ui {
 
 
 // The prompts of the core as real windows: message boxes, the password window and the progress
 // window, owned by the main window.
-class QtPrompts : public app::Prompts {
+class QtPrompts : public base::Prompts {
 public:
-    QtPrompts(const app::AppState& app, QWidget* parent);
+    QtPrompts(const base::AppState& app, QWidget* parent);
     ~QtPrompts() override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title, app::MessageIcon icon,
-                                   app::MessageButtons buttons) override;
+    base::MessageAnswer ShowMessage(const std::string& text, const std::string& title, base::MessageIcon icon,
+                                   base::MessageButtons buttons) override;
     std::optional<std::string> AskPassword(const std::string& current) override;
     void OpenProgress(const std::string& title, const std::string& label) override;
     void SetProgress(int percent) override;
@@ -34,7 +34,7 @@ public:
     FrmProgress* Progress() const { return progress_; }
 
 private:
-    const app::AppState& app_;
+    const base::AppState& app_;
     QWidget* parent_;
     QPointer<FrmProgress> progress_;
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "ui/radio_commands.h"
 
 namespace mv38::link {
@@ -22,7 +22,7 @@ namespace mv38::ui {
 class RadioLinkCommands final : public QObject, public RadioCommands {
     Q_OBJECT
 public:
-    RadioLinkCommands(app::ProgramState& state, app::Prompts& prompts, link::PortCatalog& ports,
+    RadioLinkCommands(program::ProgramState& state, base::Prompts& prompts, link::PortCatalog& ports,
                       QString portOverride = {});
     ~RadioLinkCommands() override;
 
@@ -37,7 +37,7 @@ signals:
     void TransferEnded(int kind, bool success);
 
 private:
-    app::ProgramState& state_;
+    program::ProgramState& state_;
     QString portOverride_;
     std::unique_ptr<link::SerialLinkPort> port_;
     std::unique_ptr<link::ReplyTimer> timer_;

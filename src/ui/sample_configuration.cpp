@@ -35,7 +35,7 @@ constexpr SampleChannel kChannels[] = {
 
 }  // namespace
 
-void FillSampleConfiguration(app::ProgramState& state) {
+void FillSampleConfiguration(program::ProgramState& state) {
     codeplug::ChannelList& list = state.Config.Channels;
     list = {};
     for (const SampleChannel& sample : kChannels) {

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "link/serial_ports.h"
 #include "ui/channel_grid.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_com_set.h"
 #include "ui/frm_emg.h"
 #include "ui/frm_main.h"
-#include "link/serial_ports.h"
 #include "ui/qt_prompts.h"
 #include "ui/sample_configuration.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     placement.setValue("Settings/MainWidth", 15000);
     placement.setValue("Settings/MainHeight", 7800);
 
-    app::ProgramState state;
+    program::ProgramState state;
     state.App.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     ui::FillSampleConfiguration(state);
     NoDialogs dialogs;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -276,7 +276,7 @@ TEST(ChannelSlot, SixteenBitFieldsKeepTheSlotBitPattern) {
 
 class ChannelRegion : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     ChannelList& list = state.Config.Channels;
@@ -414,7 +414,7 @@ TEST_F(ChannelRegion, RecordsTheSlotCannotTakeFailTheWholeStep) {
         Add(Channel(1));
         Add(Channel(2));
         c.change(list);
-        ClearImage(state.Image, state.Recorder);
+        ClearImage(state.Image, &state.Recorder);
         EXPECT_FALSE(EncodeAll(context)) << c.what;
         EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"SetCommDataByFrequencyError"}) << c.what;
     }
@@ -428,7 +428,7 @@ TEST_F(ChannelRegion, RecorderMarksBitmapsAndMemoryChannelsOnlyWhileActive) {
     EXPECT_EQ(state.Recorder.RecordedChannels, 0);
 
     state.Recorder.AutoTestActive = true;
-    ClearImage(state.Image, state.Recorder);
+    ClearImage(state.Image, &state.Recorder);
     EncodeChannelRegion(context);
     std::vector<std::size_t> marked;
     for (std::size_t b = 0; b < state.Recorder.BlockMarks.size(); ++b) {
@@ -438,7 +438,7 @@ TEST_F(ChannelRegion, RecorderMarksBitmapsAndMemoryChannelsOnlyWhileActive) {
     EXPECT_EQ(state.Recorder.RecordedChannels, 2);
 
     state.Recorder.SelectChannels = 0;
-    ClearImage(state.Image, state.Recorder);
+    ClearImage(state.Image, &state.Recorder);
     EncodeChannelRegion(context);
     EXPECT_EQ(std::count(state.Recorder.BlockMarks.begin(), state.Recorder.BlockMarks.end(), 1), 0);
 }

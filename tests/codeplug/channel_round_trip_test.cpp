@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/channel_codec.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -19,7 +19,7 @@ const std::string kNameCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ- ";
 class ChannelRoundTrip : public ::testing::Test {
 protected:
     std::mt19937 random{20240611};
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
 #include "codeplug/address_map.h"
 #include "codeplug/frequency_conversions.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -20,7 +20,7 @@ ChannelRecord MemoryChannel(std::int16_t number) {
 }
 
 TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     state.Config.Channels.Records[0] = MemoryChannel(1);
@@ -32,7 +32,7 @@ TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
     EXPECT_FALSE(EncodeAll(context));
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].text, "SetCommDataByFrequencyError");
-    EXPECT_EQ(prompts.messages[0].buttons, app::MessageButtons::Ok);
+    EXPECT_EQ(prompts.messages[0].buttons, base::MessageButtons::Ok);
     // Function settings, DTMF, 5-Tone and the communication book are never reached.
     for (std::size_t address = address::kOptionsFirst; address < address::kUnusedRange; ++address) {
         ASSERT_EQ(state.Image.Byte(address), 0xAA) << address;
@@ -43,12 +43,12 @@ TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
 }
 
 TEST(CodeplugPasses, AWholePassSucceedsSilently) {
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     state.Config.Channels.Records[0] = MemoryChannel(5);
     state.Config.Channels.ChannelCount = 1;
-    ClearImage(state.Image, state.Recorder);
+    ClearImage(state.Image, &state.Recorder);
     EXPECT_TRUE(EncodeAll(context));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.Image.Byte(4 * 32), 0x14);

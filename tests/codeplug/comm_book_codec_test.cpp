@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -25,7 +25,7 @@ std::vector<std::uint8_t> Slot(std::string text) {
 
 class CommBookCodec : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     CommBookList& book = state.Config.CommBook;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -26,7 +26,7 @@ std::vector<std::uint8_t> DigitsThenBlank(std::vector<std::uint8_t> digits) {
 
 class DtmfCodec : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     DtmfRecord& dtmf = state.Config.Settings.Dtmf;
@@ -219,7 +219,7 @@ TEST_F(DtmfCodec, BadDigitsAndOversizedParametersFailTheStep) {
         {"param8 300", [](DtmfRecord& r) { r.DtmfParam8 = 300; }},
     };
     for (const Case& c : cases) {
-        app::ProgramState fresh;
+        program::ProgramState fresh;
         testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh.Config.Settings.Dtmf);
         CodecContext freshContext = fresh.CodecContextWith(freshPrompts);

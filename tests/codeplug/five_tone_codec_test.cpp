@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/codeplug_passes.h"
 #include "codeplug/configuration.h"
@@ -37,9 +37,9 @@ protected:
     CodeplugImage image;
     Configuration config;
     factory::TestRecorder recorder;
-    app::AppState app;
+    base::AppState app;
     testing::ScriptedPrompts prompts;
-    CodecContext context{image, config, recorder, app, prompts};
+    CodecContext context{image, config, &recorder, app, prompts};
     FiveToneRecord& record = config.Settings.FiveTone;
 
     void SetUp() override {
@@ -385,7 +385,7 @@ TEST_F(FiveToneCodec, FaultsFailTheStep) {
         c.change(changed);
         Configuration faulty = config;
         faulty.Settings.FiveTone = changed;
-        CodecContext faultyContext{image, faulty, recorder, app, prompts};
+        CodecContext faultyContext{image, faulty, &recorder, app, prompts};
         if (c.fails)
             EXPECT_THROW(EncodeFiveTone(faultyContext), EncodeFault) << c.what;
         else
@@ -495,7 +495,7 @@ TEST_F(FiveToneCodec, RecordSurvivesEncodeAndDecode) {
 
     Configuration fresh;
     ResetFiveTone(fresh.Settings.FiveTone);
-    CodecContext freshContext{image, fresh, recorder, app, prompts};
+    CodecContext freshContext{image, fresh, &recorder, app, prompts};
     DecodeFiveTone(freshContext);
     EXPECT_EQ(fresh.Settings.FiveTone, record);
 

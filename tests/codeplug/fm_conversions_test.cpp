@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/number_format.h"
+#include "base/number_format.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -13,7 +13,7 @@ using testing::AppStateWithLanguage;
 using testing::ScriptedPrompts;
 
 TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     struct Case {
         const char* entry;
         const char* display;
@@ -27,10 +27,10 @@ TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(app::FormatNumber(CheckFmFrequency(c.entry, app, prompts), "#0.0000"), c.display) << c.entry;
+        EXPECT_EQ(base::FormatNumber(CheckFmFrequency(c.entry, app, prompts), "#0.0000"), c.display) << c.entry;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry;
         if (c.message) {
-            EXPECT_EQ(prompts.messages[0].icon, app::MessageIcon::Warning);
+            EXPECT_EQ(prompts.messages[0].icon, base::MessageIcon::Warning);
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/codec_context.h"
@@ -85,8 +85,8 @@ TEST(FrequencyForms, ByteToHexIsTwoUpperCaseDigits) {
 }
 
 TEST(BandChecks, ReceiveEntryIsCorrectedToTheNearestLimitOrTheFallback) {
-    const app::AppState app = AppStateWithLanguage();
-    const std::string outOfBand = app::GetLangText(app, 2001);
+    const base::AppState app = AppStateWithLanguage();
+    const std::string outOfBand = base::GetLangText(app, 2001);
     ASSERT_FALSE(outOfBand.empty());
     struct Case {
         const char* entry;
@@ -110,7 +110,7 @@ TEST(BandChecks, ReceiveEntryIsCorrectedToTheNearestLimitOrTheFallback) {
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry;
         if (c.message) {
             EXPECT_EQ(prompts.messages[0].text, outOfBand);
-            EXPECT_EQ(prompts.messages[0].icon, app::MessageIcon::Warning);
+            EXPECT_EQ(prompts.messages[0].icon, base::MessageIcon::Warning);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
 #include "codeplug/frequency_conversions.h"
@@ -14,7 +14,7 @@ using testing::AppStateWithLanguage;
 using testing::ScriptedPrompts;
 
 TEST(ComputeOffset, ShiftFollowsTheTransmitSideAndTheOffsetIsCapped) {
-    app::AppState app = AppStateWithLanguage();
+    base::AppState app = AppStateWithLanguage();
     struct Case {
         const char* entry;
         const char* rx;
@@ -49,7 +49,7 @@ TEST(ComputeOffset, ShiftFollowsTheTransmitSideAndTheOffsetIsCapped) {
 }
 
 TEST(ComputeOffset, TransmitBelowReceiveSwitchesToMinus) {
-    app::AppState app = AppStateWithLanguage();
+    base::AppState app = AppStateWithLanguage();
     app.Bands.TxLow[1] = 140.0;
     app.Bands.TxHigh[1] = 150.0;
     ScriptedPrompts prompts;
@@ -61,7 +61,7 @@ TEST(ComputeOffset, TransmitBelowReceiveSwitchesToMinus) {
 }
 
 TEST(BandChecks, TransmitAndSameBand) {
-    app::AppState app = AppStateWithLanguage();
+    base::AppState app = AppStateWithLanguage();
     app.Bands.TxLow[1] = 144.0;
     app.Bands.TxHigh[1] = 146.0;
     struct Case {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -21,7 +21,7 @@ std::vector<std::uint8_t> ImageBytes(const CodeplugImage& image, std::size_t add
 
 class OptionCodec : public ::testing::Test {
 protected:
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     OptionRecord& options = state.Config.Settings.Options;
@@ -178,7 +178,7 @@ TEST_F(OptionCodec, FieldsLandOnTheirBytesAndReadBack) {
             << range.address;
     }
 
-    const app::ProgramState before = state;
+    const program::ProgramState before = state;
     options = OptionRecord{};
     state.Config.Settings.Dtmf.DtmfList2 = 0;
     DecodeOptions(context);
@@ -201,20 +201,20 @@ TEST_F(OptionCodec, DecodingLeavesTheReservedFieldsAlone) {
 TEST_F(OptionCodec, AValueThatDoesNotFitItsByteFailsTheStep) {
     struct Case {
         const char* what;
-        void (*spoil)(app::ProgramState&);
+        void (*spoil)(program::ProgramState&);
     };
     const Case cases[] = {
-        {"KeyBeep 256", [](app::ProgramState& s) { s.Config.Settings.Options.KeyBeep = 256; }},
-        {"SpeakerVolume -1", [](app::ProgramState& s) { s.Config.Settings.Options.SpeakerVolume = -1; }},
-        {"KeyPA 300", [](app::ProgramState& s) { s.Config.Settings.Options.KeyPA[3] = 300; }},
-        {"KeyP 1000", [](app::ProgramState& s) { s.Config.Settings.Options.KeyP[11] = 1000; }},
-        {"VfoMemoryB 256", [](app::ProgramState& s) { s.Config.Settings.Options.VfoMemoryB = 256; }},
-        {"DtmfList2 256", [](app::ProgramState& s) { s.Config.Settings.Dtmf.DtmfList2 = 256; }},
-        {"KnobMode 2", [](app::ProgramState& s) { s.Config.Settings.Options.KnobMode = 2; }},
-        {"ChannelLock -1", [](app::ProgramState& s) { s.Config.Settings.Options.ChannelLock = -1; }},
+        {"KeyBeep 256", [](program::ProgramState& s) { s.Config.Settings.Options.KeyBeep = 256; }},
+        {"SpeakerVolume -1", [](program::ProgramState& s) { s.Config.Settings.Options.SpeakerVolume = -1; }},
+        {"KeyPA 300", [](program::ProgramState& s) { s.Config.Settings.Options.KeyPA[3] = 300; }},
+        {"KeyP 1000", [](program::ProgramState& s) { s.Config.Settings.Options.KeyP[11] = 1000; }},
+        {"VfoMemoryB 256", [](program::ProgramState& s) { s.Config.Settings.Options.VfoMemoryB = 256; }},
+        {"DtmfList2 256", [](program::ProgramState& s) { s.Config.Settings.Dtmf.DtmfList2 = 256; }},
+        {"KnobMode 2", [](program::ProgramState& s) { s.Config.Settings.Options.KnobMode = 2; }},
+        {"ChannelLock -1", [](program::ProgramState& s) { s.Config.Settings.Options.ChannelLock = -1; }},
     };
     for (const Case& c : cases) {
-        app::ProgramState fresh;
+        program::ProgramState fresh;
         testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh);
         CodecContext freshContext = fresh.CodecContextWith(freshPrompts);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
 #include "codeplug/comm_book_codec.h"
 #include "codeplug/dtmf_codec.h"
 #include "codeplug/option_codec.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -20,7 +20,7 @@ struct Range {
 };
 
 TEST(SettingsRegions, AFailingFunctionSettingsStepLeavesTheLaterRegionsUntouched) {
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     CodecContext context = state.CodecContextWith(prompts);
     state.Config.Settings.Options.KeyBeep = 300;
@@ -43,14 +43,14 @@ TEST(SettingsRegions, AFailingFunctionSettingsStepLeavesTheLaterRegionsUntouched
 // gives the same bytes.
 TEST(SettingsRegions, DecodeThenEncodeIsAFixedPoint) {
     auto decodeEncode = [](const CodeplugImage& source) {
-        app::ProgramState state;
+        program::ProgramState state;
         testing::ScriptedPrompts prompts;
         CodecContext context = state.CodecContextWith(prompts);
         state.Image = source;
         DecodeOptions(context);
         DecodeDtmf(context);
         DecodeCommBook(context);
-        ClearImage(state.Image, state.Recorder);
+        ClearImage(state.Image, &state.Recorder);
         EncodeOptions(context);
         EncodeDtmf(context);
         EncodeCommBook(context);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 #include "codeplug/channel_record.h"
 #include "support/language_fixture.h"
 
@@ -23,8 +23,8 @@ TEST(ToneTexts, ListsHoldTheRadioTones) {
 }
 
 TEST(ToneTexts, ReceiveAndTransmitTones) {
-    const app::AppState app = AppStateWithLanguage();
-    const std::string off = app::GetLangText(app, 1206);
+    const base::AppState app = AppStateWithLanguage();
+    const std::string off = base::GetLangText(app, 1206);
     ASSERT_FALSE(off.empty());
     struct Case {
         std::int16_t type;
@@ -69,7 +69,7 @@ TEST(ToneTexts, ReceiveAndTransmitTones) {
 }
 
 TEST(ToneTexts, OneSideLeavesTheOtherAlone) {
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     ChannelRecord record;
     record.RxToneType = 1;
     record.RxCtcss = 3;
@@ -80,7 +80,7 @@ TEST(ToneTexts, OneSideLeavesTheOtherAlone) {
 }
 
 TEST(ToneTexts, OptionalSignalling) {
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     struct Case {
         std::int16_t type;
         std::string text;
@@ -88,8 +88,8 @@ TEST(ToneTexts, OptionalSignalling) {
     ChannelRecord record;
     record.DtmfCode = 2;
     record.FiveToneCode = 7;
-    const Case cases[] = {{1, "DTMF M3"}, {3, "5tone 7"}, {0, app::GetLangText(app, 1206)},
-                          {2, app::GetLangText(app, 1206)}};
+    const Case cases[] = {{1, "DTMF M3"}, {3, "5tone 7"}, {0, base::GetLangText(app, 1206)},
+                          {2, base::GetLangText(app, 1206)}};
     for (const Case& c : cases) {
         record.OptSignal = c.type;
         EXPECT_EQ(ToneItemText(ToneItemKind::OptSig, record, app), c.text) << c.type;
@@ -97,7 +97,7 @@ TEST(ToneTexts, OptionalSignalling) {
 }
 
 TEST(ToneTexts, FieldItems) {
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     struct Case {
         FieldItemKind kind;
         int index;
@@ -109,14 +109,14 @@ TEST(ToneTexts, FieldItems) {
         {FieldItemKind::Step, 9, ""},
         {FieldItemKind::WN, 1, "20KHz"},
         {FieldItemKind::WN, -1, ""},
-        {FieldItemKind::Scan, 1, app::GetLangText(app, 1145)},
-        {FieldItemKind::Power, 0, app::GetLangText(app, 1205)},
-        {FieldItemKind::Power, 1, app::GetLangText(app, 1221)},
-        {FieldItemKind::Power, 2, app::GetLangText(app, 1204)},
+        {FieldItemKind::Scan, 1, base::GetLangText(app, 1145)},
+        {FieldItemKind::Power, 0, base::GetLangText(app, 1205)},
+        {FieldItemKind::Power, 1, base::GetLangText(app, 1221)},
+        {FieldItemKind::Power, 2, base::GetLangText(app, 1204)},
         {FieldItemKind::OptSig, 1, "DTMF"},
         {FieldItemKind::OptSig, 2, ""},
         {FieldItemKind::OptSig, 3, "5tone"},
-        {FieldItemKind::TxForbid, 0, app::GetLangText(app, 1755)},
+        {FieldItemKind::TxForbid, 0, base::GetLangText(app, 1755)},
     };
     for (const Case& c : cases) EXPECT_EQ(FieldItemText(c.kind, c.index, app), c.text) << c.index;
     EXPECT_NE(FieldItemText(FieldItemKind::Power, 2, app), "");

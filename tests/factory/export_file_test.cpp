@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-void AddChannel(app::ProgramState& state, int number) {
+void AddChannel(program::ProgramState& state, int number) {
     auto& list = state.Config.Channels;
     auto& record = list.Records[static_cast<std::size_t>(list.ChannelCount++)];
     record = codeplug::DefaultChannel(number);
@@ -40,10 +40,10 @@ void AddChannel(app::ProgramState& state, int number) {
 }
 
 // The export as the automatic-test window makes it, with the selection it opens with.
-std::vector<std::string> ExportOf(app::ProgramState& state) {
+std::vector<std::string> ExportOf(program::ProgramState& state) {
     ScriptedPrompts prompts;
     state.Recorder.AutoTestActive = true;
-    codeplug::ClearImage(state.Image, state.Recorder);
+    codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(prompts);
     EXPECT_TRUE(codeplug::EncodeAll(context));
     TempFolder folder;
@@ -54,7 +54,7 @@ std::vector<std::string> ExportOf(app::ProgramState& state) {
 }
 
 TEST(ExportFile, DefaultSelectionMarksTheBitmapsAndTheMemoryChannels) {
-    app::ProgramState state;
+    program::ProgramState state;
     for (int number : {201, 5, 1, 203, 200}) AddChannel(state, number);
     const std::vector<std::string> lines = ExportOf(state);
 
@@ -79,7 +79,7 @@ TEST(ExportFile, DefaultSelectionMarksTheBitmapsAndTheMemoryChannels) {
 }
 
 TEST(ExportFile, ListWithoutMemoryChannelsStillHoldsMarksAndImage) {
-    app::ProgramState state;
+    program::ProgramState state;
     AddChannel(state, 202);
     const std::vector<std::string> lines = ExportOf(state);
     ASSERT_EQ(lines.size(), 1U + 810 + 12960);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/language_texts.h"
+#include "base/language_texts.h"
 #include "codeplug/channel_record.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
@@ -33,7 +33,7 @@ codeplug::ChannelRecord SampleChannel() {
 }
 
 TEST(TestRecorder, NineLinesPerChannel) {
-    const app::AppState app = AppStateWithLanguage(2);
+    const base::AppState app = AppStateWithLanguage(2);
     ScriptedPrompts prompts;
     TestRecorder recorder;
     codeplug::ChannelRecord record = SampleChannel();
@@ -51,12 +51,12 @@ TEST(TestRecorder, NineLinesPerChannel) {
                          "发射频率|144.40000",
                          "解码|D023I",
                          "编码|62.5",
-                         "功率|" + app::GetLangText(app, 1221),
+                         "功率|" + base::GetLangText(app, 1221),
                          "宽窄带|25KHz",
                          "可选信令|Off",
                      }));
-    // The tone index the list could not show was reset in the record the slot then receives.
-    EXPECT_EQ(record.TxCtcss, 0);
+    // The recorder works on its own copy: the record it was shown stays as it was.
+    EXPECT_EQ(record.TxCtcss, 60);
     EXPECT_EQ(recorder.ChannelLines[9], "显示信道ID|200");
     EXPECT_EQ(recorder.ChannelLines[12], "发射频率|145.00000");
     EXPECT_TRUE(prompts.messages.empty());
@@ -73,7 +73,7 @@ TEST(TestRecorder, MarksWholeBlocksAndResets) {
     }
     EXPECT_EQ(marked, (std::vector<std::size_t>{404, 405, 406, 407, 800, 801, 802, 803, 804, 805, 806}));
 
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     ScriptedPrompts prompts;
     codeplug::ChannelRecord record = SampleChannel();
     recorder.RecordChannel(record, app, prompts);
@@ -83,7 +83,7 @@ TEST(TestRecorder, MarksWholeBlocksAndResets) {
 }
 
 TEST(TestRecorder, StopsAtTheLineCapacity) {
-    const app::AppState app = AppStateWithLanguage();
+    const base::AppState app = AppStateWithLanguage();
     ScriptedPrompts prompts;
     TestRecorder recorder;
     codeplug::ChannelRecord record = SampleChannel();

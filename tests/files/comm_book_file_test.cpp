@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "codeplug/comm_book_defaults.h"
-#include "support/scripted_prompts.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace mv38::files {
@@ -32,7 +32,7 @@ CommBookList SampleBook() {
 TEST(CommBookFile, WritesTheWholeBookAndReadsItBack) {
     TempFolder folder;
     const std::string path = (folder.Path() / "book.cb").string();
-    app::AppState app;
+    base::AppState app;
     ScriptedPrompts prompts;
     ASSERT_TRUE(FreSaveBookFile(path, codeplug::DefaultCommBookList(), app, prompts));
     EXPECT_EQ(ReadBytes(path).size(), 1792U);
@@ -52,7 +52,7 @@ TEST(CommBookFile, WritesTheWholeBookAndReadsItBack) {
 TEST(CommBookFile, ShortFilesLeaveTheRestEmptyAndLongFilesGiveTheirStart) {
     TempFolder folder;
     const std::string path = (folder.Path() / "book.cb").string();
-    app::AppState app;
+    base::AppState app;
     ScriptedPrompts prompts;
     ASSERT_TRUE(FreSaveBookFile(path, SampleBook(), app, prompts));
     const std::vector<std::uint8_t> whole = ReadBytes(path);
@@ -80,7 +80,7 @@ TEST(CommBookFile, ShortFilesLeaveTheRestEmptyAndLongFilesGiveTheirStart) {
 
 TEST(CommBookFile, UnreadableOrUnwritableFileChangesNothing) {
     TempFolder folder;
-    app::AppState app;
+    base::AppState app;
     app.AppLanguage = 2;
     ScriptedPrompts prompts;
     CommBookList book = SampleBook();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "files/config_record.h"
 #include "files/modified_check.h"
-#include "support/scripted_prompts.h"
+#include "program/program_state.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace mv38::files {
@@ -36,7 +36,7 @@ ChannelRecord Channel(int number, const char* rx, const char* name) {
     return record;
 }
 
-void SetChannels(app::ProgramState& state, const std::vector<ChannelRecord>& records) {
+void SetChannels(program::ProgramState& state, const std::vector<ChannelRecord>& records) {
     for (std::size_t i = 0; i < records.size(); ++i) state.Config.Channels.Records[i] = records[i];
     state.Config.Channels.ChannelCount = static_cast<std::int16_t>(records.size());
 }
@@ -44,7 +44,7 @@ void SetChannels(app::ProgramState& state, const std::vector<ChannelRecord>& rec
 // A configuration with three channels, saved as the current file.
 struct SavedFile {
     TempFolder folder;
-    app::ProgramState state;
+    program::ProgramState state;
     ScriptedPrompts prompts;
 
     SavedFile() {
@@ -54,7 +54,7 @@ struct SavedFile {
         state.Config.Settings.Dtmf.DtmfCodes[3].Count = 3;
         state.Config.CommBook.Entries[5].CallId = "42";
         state.File.DataFileName = (folder.Path() / "radio.dat").string();
-        EXPECT_TRUE(SaveDataFile(state, prompts));
+        EXPECT_TRUE(SaveDataFile(state.File.DataFileName, state.DataFile(), prompts));
     }
 };
 
@@ -63,27 +63,27 @@ TEST(DataFile, SavedFileLoadsBackUnmodified) {
     EXPECT_EQ(ReadBytes(saved.state.File.DataFileName).size(), 45964U);
     EXPECT_FALSE(saved.state.File.Untitled);
 
-    app::ProgramState fresh;
+    program::ProgramState fresh;
     fresh.File.DataFileName = saved.state.File.DataFileName;
     ScriptedPrompts prompts;
-    ASSERT_TRUE(LoadDataFile(fresh, prompts));
+    ASSERT_TRUE(LoadDataFile(fresh.File.DataFileName, fresh.DataFile(), prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_FALSE(fresh.File.Untitled);
     EXPECT_EQ(fresh.Config, saved.state.Config);
-    EXPECT_FALSE(IsModified(fresh));
+    EXPECT_FALSE(IsModified(fresh.Config, fresh.File.Snapshot));
 }
 
 TEST(DataFile, EmptyChannelListStillWritesEveryPosition) {
     TempFolder folder;
-    app::ProgramState state;
+    program::ProgramState state;
     ScriptedPrompts prompts;
     state.File.DataFileName = (folder.Path() / "empty.dat").string();
-    ASSERT_TRUE(SaveDataFile(state, prompts));
+    ASSERT_TRUE(SaveDataFile(state.File.DataFileName, state.DataFile(), prompts));
     EXPECT_EQ(ReadBytes(state.File.DataFileName).size(), 45964U);
 
-    app::ProgramState loaded;
+    program::ProgramState loaded;
     loaded.File.DataFileName = state.File.DataFileName;
-    ASSERT_TRUE(LoadDataFile(loaded, prompts));
+    ASSERT_TRUE(LoadDataFile(loaded.File.DataFileName, loaded.DataFile(), prompts));
     EXPECT_EQ(loaded.Config.Channels.ChannelCount, 0);
 }
 
@@ -93,9 +93,9 @@ TEST(DataFile, LoadAdoptsTheFilesBandVersion) {
     bytes[8] = 2;  // model type
     WriteBytes(saved.state.File.DataFileName, bytes);
 
-    app::ProgramState state;
+    program::ProgramState state;
     state.File.DataFileName = saved.state.File.DataFileName;
-    ASSERT_TRUE(LoadDataFile(state, saved.prompts));
+    ASSERT_TRUE(LoadDataFile(state.File.DataFileName, state.DataFile(), saved.prompts));
     EXPECT_EQ(state.App.ModelType, 2);
     EXPECT_EQ(state.App.Bands.TxHigh[1], 146.0);
     EXPECT_EQ(state.App.BandText, "UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)} VHF{Rx(144 - 146 MHz) Tx(144 - 146 MHz)}");
@@ -110,6 +110,7 @@ void PutI16(std::vector<std::uint8_t>& bytes, std::size_t offset, int value) {
     bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
 
+constexpr std::size_t kModelTypeOffset = 8;
 constexpr std::size_t kChannelCountOffset = 6966;
 std::size_t ChannelNumberOffset(std::size_t position) { return 10642 + 174 * position; }
 
@@ -131,6 +132,9 @@ TEST(DataFile, LoadChecksLengthModelVersionAndChannelList) {
              PutText(b, 10, "V200");
          },
          "Model Error!"},
+        {"band version 2", [](auto& b) { PutI16(b, kModelTypeOffset, 2); }, nullptr},
+        {"band version 3", [](auto& b) { PutI16(b, kModelTypeOffset, 3); }, "Model Error!"},
+        {"band version -1", [](auto& b) { PutI16(b, kModelTypeOffset, -1); }, "Model Error!"},
         {"ChannelCount above 203", [](auto& b) { PutI16(b, kChannelCountOffset, 204); }, "File Data Error!"},
         {"negative ChannelCount", [](auto& b) { PutI16(b, kChannelCountOffset, -1); }, "File Data Error!"},
         {"ChannelCount of every position", [](auto& b) {
@@ -150,19 +154,21 @@ TEST(DataFile, LoadChecksLengthModelVersionAndChannelList) {
         WriteBytes(saved.state.File.DataFileName, bytes);
 
         // The state that opens the file holds other data, so that any adoption shows.
-        app::ProgramState state;
+        program::ProgramState state;
         SetChannels(state, {Channel(9, "043000000", "OTHER")});
-        TakeSnapshot(state);
+        TakeSnapshot(state.DataFile());
         state.Config.Channels.Records[0].Name = "EDITED";
-        state.File.DataFileName = saved.state.File.DataFileName;
-        const app::ProgramState before = state;
+        state.File.DataFileName = (saved.folder.Path() / "current.dat").string();
+        const program::ProgramState before = state;
 
         ScriptedPrompts prompts;
-        const bool loaded = LoadDataFile(state, prompts);
+        const bool loaded = LoadDataFile(saved.state.File.DataFileName, state.DataFile(), prompts);
         if (c.message == nullptr) {
             EXPECT_TRUE(loaded);
             EXPECT_TRUE(prompts.messages.empty());
-            EXPECT_FALSE(IsModified(state));
+            EXPECT_FALSE(IsModified(state.Config, state.File.Snapshot));
+            EXPECT_EQ(state.File.DataFileName, saved.state.File.DataFileName);
+            EXPECT_FALSE(state.File.Untitled);
             continue;
         }
         EXPECT_FALSE(loaded);
@@ -170,7 +176,11 @@ TEST(DataFile, LoadChecksLengthModelVersionAndChannelList) {
         EXPECT_EQ(state.Config, before.Config);
         EXPECT_EQ(state.File.Snapshot, before.File.Snapshot);
         EXPECT_EQ(state.App.ModelType, before.App.ModelType);
-        EXPECT_TRUE(IsModified(state));
+        EXPECT_EQ(state.App.BandText, before.App.BandText);
+        // The refused file does not become the current one, so a later Save cannot replace it.
+        EXPECT_EQ(state.File.DataFileName, before.File.DataFileName);
+        EXPECT_EQ(state.File.Untitled, before.File.Untitled);
+        EXPECT_TRUE(IsModified(state.Config, state.File.Snapshot));
     }
 }
 
@@ -181,16 +191,15 @@ TEST(DataFile, UnreadableFileIsAFileErrorInTheCurrentLanguage) {
         const char* message;
     };
     for (const Case c : {Case{1, "file error."}, Case{2, "文件错误。"}}) {
-        app::ProgramState state;
+        program::ProgramState state;
         state.App.AppLanguage = c.language;
-        const app::ProgramState before = state;
+        const program::ProgramState before = state;
         ScriptedPrompts prompts;
-        state.File.DataFileName = (folder.Path() / "missing.dat").string();
-        EXPECT_FALSE(LoadDataFile(state, prompts));
-        state.File.DataFileName = folder.Path().string();  // a folder, not a file
-        EXPECT_FALSE(LoadDataFile(state, prompts));
+        EXPECT_FALSE(LoadDataFile(folder.Path() / "missing.dat", state.DataFile(), prompts));
+        EXPECT_FALSE(LoadDataFile(folder.Path(), state.DataFile(), prompts));  // a folder, not a file
         EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{c.message, c.message}));
         EXPECT_EQ(state.Config, before.Config);
+        EXPECT_EQ(state.File.DataFileName, before.File.DataFileName);
         EXPECT_TRUE(state.File.Untitled);
     }
 }
@@ -224,7 +233,7 @@ TEST(DataFile, InterruptedSaveLeavesThePreviousFileAsItWas) {
     bool written = true;
     {
         const FileSizeLimit limit(4096);
-        written = SaveDataFile(saved.state, saved.prompts);
+        written = SaveDataFile(saved.state.File.DataFileName, saved.state.DataFile(), saved.prompts);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(saved.prompts.Texts(), std::vector<std::string>{"file error."});
@@ -233,36 +242,42 @@ TEST(DataFile, InterruptedSaveLeavesThePreviousFileAsItWas) {
                             std::filesystem::directory_iterator()),
               1);
     EXPECT_TRUE(saved.state.File.Untitled);
-    EXPECT_TRUE(IsModified(saved.state));
+    EXPECT_TRUE(IsModified(saved.state.Config, saved.state.File.Snapshot));
 
-    ASSERT_TRUE(SaveDataFile(saved.state, saved.prompts));
+    ASSERT_TRUE(SaveDataFile(saved.state.File.DataFileName, saved.state.DataFile(), saved.prompts));
     EXPECT_NE(ReadBytes(saved.state.File.DataFileName), previous);
-    EXPECT_FALSE(IsModified(saved.state));
+    EXPECT_FALSE(IsModified(saved.state.Config, saved.state.File.Snapshot));
 }
 
-TEST(DataFile, SaveIntoAMissingFolderFails) {
+TEST(DataFile, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     TempFolder folder;
-    app::ProgramState state;
+    program::ProgramState state;
     ScriptedPrompts prompts;
-    state.File.DataFileName = (folder.Path() / "no-such-folder" / "radio.dat").string();
-    EXPECT_FALSE(SaveDataFile(state, prompts));
+    state.File.DataFileName = "new.dat";
+    EXPECT_FALSE(SaveDataFile(folder.Path() / "no-such-folder" / "radio.dat", state.DataFile(), prompts));
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"file error."});
     EXPECT_TRUE(state.File.Untitled);
+    EXPECT_EQ(state.File.DataFileName, "new.dat");
+
+    const std::filesystem::path path = folder.Path() / "radio.dat";
+    EXPECT_TRUE(SaveDataFile(path, state.DataFile(), prompts));
+    EXPECT_FALSE(state.File.Untitled);
+    EXPECT_EQ(state.File.DataFileName, path.string());
 }
 
 TEST(DataFile, SnapshotKeepsPositionsBeyondTheListAndStampsTheHeader) {
-    app::ProgramState state;
+    program::ProgramState state;
     SetChannels(state, {Channel(1, "044550000", ""), Channel(2, "015550000", "")});
     state.App.ModelType = 2;
     state.Config.ModelText = "OTHER";
-    TakeSnapshot(state);
+    TakeSnapshot(state.DataFile());
     EXPECT_EQ(state.File.Snapshot.ModelText.Clean(), "MV38-P");
     EXPECT_EQ(state.File.Snapshot.ModelType, 2);
     EXPECT_EQ(state.Config.ModelText.Clean(), "MV38-P");
 
     state.Config.Channels.ChannelCount = 1;
     state.Config.Channels.Records[1].Name = "GONE";
-    TakeSnapshot(state);
+    TakeSnapshot(state.DataFile());
     EXPECT_EQ(state.File.Snapshot.Channels.ChannelCount, 1);
     EXPECT_EQ(state.File.Snapshot.Channels.Records[1].Name.Clean(), "");
     EXPECT_EQ(state.File.Snapshot.Channels.Records[1].ChannelNumber, 2);

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_state.h"
 #include "files/data_file.h"
+#include "program/program_state.h"
 
 namespace mv38::files {
 namespace {
 
 using codeplug::Configuration;
 
-app::ProgramState SnapshotState() {
-    app::ProgramState state;
+program::ProgramState SnapshotState() {
+    program::ProgramState state;
     auto& channels = state.Config.Channels;
     for (int i = 0; i < 3; ++i) {
         channels.Records[static_cast<std::size_t>(i)].ChannelNumber = static_cast<std::int16_t>(i + 1);
@@ -32,7 +32,7 @@ app::ProgramState SnapshotState() {
     call.Digits = "12345";
     call.DigitCount = 5;
     state.Config.CommBook.Entries[0].CallName = "BOB";
-    TakeSnapshot(state);
+    TakeSnapshot(state.DataFile());
     return state;
 }
 
@@ -80,9 +80,9 @@ TEST(IsModified, CountsWhatTheUserChangedAndNothingElse) {
         {"tone tips", [](Configuration& c) { c.ToneTips.Sets[7].RecycleTimes = 2; }, true},
     };
     for (const Case& c : cases) {
-        app::ProgramState state = SnapshotState();
+        program::ProgramState state = SnapshotState();
         c.edit(state.Config);
-        EXPECT_EQ(IsModified(state), c.modified) << c.what;
+        EXPECT_EQ(IsModified(state.Config, state.File.Snapshot), c.modified) << c.what;
     }
 }
 

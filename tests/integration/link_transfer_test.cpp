@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/language_texts.h"
-#include "app/program_state.h"
+#include "base/language_texts.h"
 #include "codeplug/codeplug_passes.h"
 #include "link/link_texts.h"
 #include "link/qt/reply_timer.h"
 #include "link/qt/serial_link_port.h"
 #include "link/serial_ports.h"
+#include "program/program_state.h"
 #include "simulator_process.h"
 #include "support/sample_configuration.h"
 #include "support/scripted_prompts.h"
@@ -87,11 +87,11 @@ protected:
         return {"--image", files.Write(name, image.All())};
     }
 
-    std::string Text(std::int32_t key) const { return app::GetLangText(state.App, key); }
+    std::string Text(std::int32_t key) const { return base::GetLangText(state.App, key); }
 
     // The records a read of the radio must produce, from the records held before it.
     codeplug::Configuration DecodedFrom(const codeplug::CodeplugImage& image, const codeplug::Configuration& before) {
-        app::ProgramState expected;
+        program::ProgramState expected;
         expected.App = state.App;
         expected.Config = before;
         expected.Image = image;
@@ -101,12 +101,12 @@ protected:
     }
 
     testing::TemporaryFiles files;
-    app::ProgramState state;
+    program::ProgramState state;
     testing::ScriptedPrompts prompts;
     NoPorts catalog;
     SerialLinkPort port{catalog};
     ReplyTimer timer;
-    Transfers transfers{state, prompts, port, timer};
+    Transfers transfers{state.ForTransfers(), prompts, port, timer};
     bool ended = false;
     bool succeeded = false;
 };
@@ -187,7 +187,7 @@ TEST_F(LinkTransfer, ReadEndsAsEachInjectedFaultRequires) {
         ASSERT_TRUE(simulator.Started());
         state.Config = before;
         prompts.messages.clear();
-        prompts.answers = {app::MessageAnswer::Ok, app::MessageAnswer::Cancel};
+        prompts.answers = {base::MessageAnswer::Ok, base::MessageAnswer::Cancel};
 
         EXPECT_EQ(Run(&Transfers::StartReadTransfer, simulator), c.succeeds);
         if (c.succeeds) {
@@ -207,7 +207,7 @@ TEST_F(LinkTransfer, AWriteWhoseLineDropsFailsAndSaysSo) {
     SimulatorProcess simulator({"--hang-up-after", "20"});
     ASSERT_TRUE(simulator.Started());
     state.Config = ConfigurationWithChannels({1});
-    prompts.answers = {app::MessageAnswer::Ok, app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Ok, base::MessageAnswer::Cancel};
 
     EXPECT_FALSE(Run(&Transfers::StartWriteTransfer, simulator));
     EXPECT_EQ(prompts.Texts().back(), Text(text::kWriteFailed));
@@ -244,7 +244,7 @@ TEST_F(LinkTransfer, AnotherModelEndsTheReadWithItsMessage) {
     EXPECT_FALSE(Run(&Transfers::StartReadTransfer, simulator));
     const std::vector<std::string> shown = prompts.Texts();
     ASSERT_GE(shown.size(), 2U);
-    EXPECT_EQ(shown[shown.size() - 2], app::BuiltIn(app::BuiltInText::ModelMismatch, state.App));
+    EXPECT_EQ(shown[shown.size() - 2], base::BuiltIn(base::BuiltInText::ModelMismatch, state.App));
     EXPECT_EQ(shown.back(), Text(text::kReadFailed));
     EXPECT_EQ(state.Config, before);
 }

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/language_texts.h"
-#include "app/program_state.h"
+#include "base/language_texts.h"
 #include "link/transfers.h"
+#include "program/program_state.h"
 #include "support/fake_link.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
@@ -24,8 +24,8 @@ protected:
         transfers.Hooks.Ended = [this](link::TransferKind kind, bool success) { ended.emplace_back(kind, success); };
     }
 
-    std::string Text(int key) const { return app::GetLangText(state.App, key); }
-    std::string BuiltIn(app::BuiltInText text) const { return std::string(app::BuiltIn(text, state.App)); }
+    std::string Text(int key) const { return base::GetLangText(state.App, key); }
+    std::string BuiltIn(base::BuiltInText text) const { return std::string(base::BuiltIn(text, state.App)); }
 
     const link::Bytes& LastSent() const { return port.sent.back(); }
 
@@ -37,12 +37,12 @@ protected:
     // Runs the handshake of a started link so that the identification request is pending.
     void AnswerHandshake() { port.Deliver(radio.Answer(LastSent())); }
 
-    app::ProgramState state;
+    program::ProgramState state;
     ScriptedPrompts prompts;
     FakePort port;
     ManualTimer timer;
     TestRadio radio;
-    link::Transfers transfers{state, prompts, port, timer};
+    link::Transfers transfers{state.ForTransfers(), prompts, port, timer};
     std::vector<std::pair<link::TransferKind, bool>> ended;
 };
 

@@ -43,7 +43,7 @@ TEST_P(Handshake, IsFoundInWhatArrivedOrTimesOut) {
         EXPECT_EQ(port.threshold, 1u + kIdentificationReplyLength);
         return;
     }
-    prompts.answers = {app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Cancel};
     Silence(3);
     EXPECT_EQ(port.sent, std::vector<Bytes>(3, kHandshake));
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Text(text::kNoReply), Text(text::kDeviceInfoFailed)}));
@@ -93,7 +93,7 @@ TEST_P(Identification, OnlyAReplyOfSixteenBytesIsTaken) {
         EXPECT_EQ(LastSent(), ReadRequest(kDeviceInfoFirst, 16));
         return;
     }
-    prompts.answers = {app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Cancel};
     Silence(3);
     EXPECT_EQ(std::count(port.sent.begin(), port.sent.end(), kIdentify), 3);
     EXPECT_EQ(prompts.Texts().front(), Text(text::kNoReply));
@@ -119,7 +119,7 @@ struct IdentityCase {
     std::uint8_t modelType;
     std::string version;
     bool writing;
-    std::vector<app::BuiltInText> messages;
+    std::vector<base::BuiltInText> messages;
 };
 
 class IdentityChecks : public LinkFixture, public ::testing::WithParamInterface<IdentityCase> {};
@@ -133,9 +133,9 @@ TEST_P(IdentityChecks, ShowEveryFailedCheckThenFailTheTransfer) {
     ASSERT_TRUE(c.writing ? transfers.StartWriteTransfer("3") : transfers.StartReadTransfer("3"));
     AnswerHandshake();
     port.Deliver(radio.Answer(LastSent()));
-    std::vector<std::string> expected{BuiltIn(c.writing ? app::BuiltInText::WriteConfirmation
-                                                        : app::BuiltInText::ReadConfirmation)};
-    for (app::BuiltInText message : c.messages) expected.push_back(BuiltIn(message));
+    std::vector<std::string> expected{BuiltIn(c.writing ? base::BuiltInText::WriteConfirmation
+                                                        : base::BuiltInText::ReadConfirmation)};
+    for (base::BuiltInText message : c.messages) expected.push_back(BuiltIn(message));
     if (c.messages.empty()) {
         EXPECT_EQ(LastSent(), ReadRequest(kPasswordBlockAddress, 16));
     } else {
@@ -148,7 +148,7 @@ TEST_P(IdentityChecks, ShowEveryFailedCheckThenFailTheTransfer) {
     EXPECT_EQ(state.App.ModelId, c.model);
 }
 
-using app::BuiltInText;
+using base::BuiltInText;
 INSTANTIATE_TEST_SUITE_P(
     Link, IdentityChecks,
     ::testing::Values(
@@ -200,7 +200,7 @@ TEST_F(DataPhase, RepliesThatDoNotAnswerTheRequestAreIgnored) {
 }
 
 TEST_F(DataPhase, ThirdSilenceRaisesTheRetryPrompt) {
-    prompts.answers = {app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Cancel};
     Silence(2);
     EXPECT_EQ(port.sent.size(), 5u);
     EXPECT_TRUE(prompts.messages.empty());
@@ -208,7 +208,7 @@ TEST_F(DataPhase, ThirdSilenceRaisesTheRetryPrompt) {
     EXPECT_EQ(port.sent.size(), 5u);
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_EQ(prompts.messages[0].text, Text(text::kNoReply));
-    EXPECT_EQ(prompts.messages[0].buttons, app::MessageButtons::RetryCancel);
+    EXPECT_EQ(prompts.messages[0].buttons, base::MessageButtons::RetryCancel);
     EXPECT_EQ(prompts.Texts().back(), Text(text::kDeviceInfoFailed));
     EXPECT_FALSE(port.open);
     EXPECT_FALSE(timer.active);
@@ -219,7 +219,7 @@ TEST_F(DataPhase, RetryRestartsTheLinkAndAsksAgainForTheUnansweredBlock) {
     port.Deliver(radio.Answer(LastSent()));
     const Bytes unanswered = LastSent();
     ASSERT_EQ(unanswered, ReadRequest(kDeviceInfoFirst + 16, 16));
-    prompts.answers = {app::MessageAnswer::Retry};
+    prompts.answers = {base::MessageAnswer::Retry};
     Silence(3);
     EXPECT_EQ(port.openedNames.size(), 2u);
     EXPECT_EQ(LastSent(), kHandshake);
@@ -232,7 +232,7 @@ TEST_F(DataPhase, RetryRestartsTheLinkAndAsksAgainForTheUnansweredBlock) {
 }
 
 TEST_F(DataPhase, LostPortGoesStraightToTheRetryPrompt) {
-    prompts.answers = {app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Cancel};
     port.Lose();
     EXPECT_EQ(port.sent.size(), 3u);
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Text(text::kNoReply), Text(text::kDeviceInfoFailed)}));
@@ -243,7 +243,7 @@ TEST_F(DataPhase, LostPortGoesStraightToTheRetryPrompt) {
 }
 
 TEST_F(DataPhase, RetryOnAPortThatWillNotOpenFailsTheTransfer) {
-    prompts.answers = {app::MessageAnswer::Retry};
+    prompts.answers = {base::MessageAnswer::Retry};
     port.openResult = PortResult::Failure("/dev/ttyUSB0", "the device is gone");
     port.Lose();
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Text(text::kNoReply),
@@ -253,7 +253,7 @@ TEST_F(DataPhase, RetryOnAPortThatWillNotOpenFailsTheTransfer) {
 }
 
 TEST_F(DataPhase, AFailedSendIsReportedOnceThenPrompted) {
-    prompts.answers = {app::MessageAnswer::Ok, app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Ok, base::MessageAnswer::Cancel};
     port.sendResult = PortResult::Failure("/dev/ttyUSB0", "write failed");
     port.Deliver(radio.Answer(LastSent()));
     EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{Text(text::kPortFault) + "\r\n/dev/ttyUSB0: write failed",
@@ -330,10 +330,10 @@ TEST_F(LinkFixture, EnteredPasswordIsKeptForTheNextTransfer) {
 
 TEST(LinkTexts, EveryMessageOfTheLinkExistsInBothLanguages) {
     for (std::int16_t language : {1, 2}) {
-        const app::AppState app = testing::AppStateWithLanguage(language);
+        const base::AppState app = testing::AppStateWithLanguage(language);
         for (std::int32_t key : {text::kPortFault, text::kNoReply, text::kReadDone, text::kWriteDone, text::kReadFailed,
                                  text::kWriteFailed, text::kDeviceInfoFailed, text::kTransferRunning, 3100, 3101})
-            EXPECT_FALSE(app::GetLangText(app, key).empty()) << key << " in language " << language;
+            EXPECT_FALSE(base::GetLangText(app, key).empty()) << key << " in language " << language;
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/band_versions.h"
 #include "codeplug/address_map.h"
+#include "codeplug/band_versions.h"
 #include "codeplug/codeplug_passes.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
@@ -66,7 +66,7 @@ TEST_F(LinkFixture, FullReadCountsToNinetyNinePercentNeverAHundred) {
     EXPECT_EQ(prompts.progress.front(), 0);
     EXPECT_EQ(prompts.progress.back(), 99);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
-    EXPECT_EQ(prompts.progressTitles, std::vector<std::string>{BuiltIn(app::BuiltInText::ProgressTitleRead)});
+    EXPECT_EQ(prompts.progressTitles, std::vector<std::string>{BuiltIn(base::BuiltInText::ProgressTitleRead)});
     EXPECT_EQ(prompts.progressOpen, 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(LinkFixture, WriteOfAnEmptyListSendsNoSlotAndReachesAHundredPercent) {
     EXPECT_TRUE(std::all_of(radio.memory.begin() + address::kPresentBitmap,
                             radio.memory.begin() + address::kPresentBitmap + 64, [](auto b) { return b == 0; }));
     EXPECT_EQ(prompts.progress.back(), 100);
-    EXPECT_EQ(prompts.progressTitles, std::vector<std::string>{BuiltIn(app::BuiltInText::ProgressTitleWrite)});
+    EXPECT_EQ(prompts.progressTitles, std::vector<std::string>{BuiltIn(base::BuiltInText::ProgressTitleWrite)});
     EXPECT_EQ(prompts.Texts().back(), Text(text::kWriteDone));
 }
 
@@ -102,15 +102,15 @@ TEST_F(LinkFixture, WriteSendsTheEncodedImageAndAReadBringsTheChannelsBack) {
     std::copy_if(radio.writes.begin(), radio.writes.end(), std::back_inserter(slotWrites), [](auto a) { return a < 6400; });
     EXPECT_EQ(slotWrites, (std::vector<std::uint16_t>{0, 16, 128, 144}));
 
-    app::ProgramState fresh;
+    program::ProgramState fresh;
     fresh.App = testing::AppStateWithLanguage();
     testing::ScriptedPrompts freshPrompts;
     testing::FakePort freshPort;
     testing::ManualTimer freshTimer;
-    Transfers reader(fresh, freshPrompts, freshPort, freshTimer);
+    Transfers reader(fresh.ForTransfers(), freshPrompts, freshPort, freshTimer);
     ASSERT_TRUE(reader.StartReadTransfer("3"));
     radio.Serve(freshPort);
-    EXPECT_EQ(freshPrompts.Texts().back(), app::GetLangText(fresh.App, text::kReadDone));
+    EXPECT_EQ(freshPrompts.Texts().back(), base::GetLangText(fresh.App, text::kReadDone));
     const auto& read = fresh.Config.Channels;
     std::vector<std::pair<int, std::string>> got;
     for (int i = 0; i < read.ChannelCount; ++i)
@@ -126,7 +126,7 @@ TEST_F(LinkFixture, CompletedReadTakesTheRadiosBandAndStartsAnUntitledFile) {
     state.File.DataFileName = "/home/user/old.dat";
     state.Config.Channels.Records[0] = Channel(3, "043012500");
     state.Config.Channels.ChannelCount = 1;
-    files::TakeSnapshot(state);
+    files::TakeSnapshot(state.DataFile());
     int refreshed = 0;
     transfers.Hooks.RecordsReplaced = [&] {
         ++refreshed;
@@ -136,11 +136,11 @@ TEST_F(LinkFixture, CompletedReadTakesTheRadiosBandAndStartsAnUntitledFile) {
     radio.Serve(port);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(state.App.ModelType, 0);
-    EXPECT_EQ(state.App.BandText, app::BandTextForType(0));
+    EXPECT_EQ(state.App.BandText, codeplug::BandTextForType(0));
     EXPECT_EQ(state.App.Bands.RxHigh[1], 148.0);
     EXPECT_TRUE(state.File.Untitled);
     EXPECT_EQ(state.File.DataFileName, "new.dat");
-    EXPECT_FALSE(files::IsModified(state));
+    EXPECT_FALSE(files::IsModified(state.Config, state.File.Snapshot));
     EXPECT_EQ(prompts.Texts().back(), Text(text::kReadDone));
 }
 
@@ -148,13 +148,13 @@ TEST_F(LinkFixture, FailedReadLeavesRecordsAndFileAlone) {
     state.Config.Channels.Records[0] = Channel(3, "043012500");
     state.Config.Channels.ChannelCount = 1;
     state.File.Untitled = false;
-    files::TakeSnapshot(state);
+    files::TakeSnapshot(state.DataFile());
     state.Config.Channels.Records[0].Name = "EDITED";
     const codeplug::Configuration before = state.Config;
-    const app::BandTable bands = state.App.Bands;
+    const base::BandTable bands = state.App.Bands;
     radio.modelType = 0;
     radio.silentAt = 6528;
-    prompts.answers = {app::MessageAnswer::Ok, app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Ok, base::MessageAnswer::Cancel};
     ASSERT_TRUE(transfers.StartReadTransfer("3"));
     radio.Serve(port);
     ASSERT_EQ(transfers.State(), LinkState::Transfer);
@@ -163,7 +163,7 @@ TEST_F(LinkFixture, FailedReadLeavesRecordsAndFileAlone) {
     EXPECT_EQ(state.App.ModelType, 1);
     EXPECT_EQ(state.App.Bands, bands);
     EXPECT_FALSE(state.File.Untitled);
-    EXPECT_TRUE(files::IsModified(state));
+    EXPECT_TRUE(files::IsModified(state.Config, state.File.Snapshot));
     EXPECT_EQ(prompts.Texts().back(), Text(text::kReadFailed));
     EXPECT_EQ(ended, (std::vector<std::pair<TransferKind, bool>>{{TransferKind::ReadConfiguration, false}}));
 }
@@ -224,12 +224,12 @@ TEST_F(LinkFixture, PortThatWillNotOpenNamesTheDeviceAndTheReason) {
 
 TEST_F(LinkFixture, CancelledConfirmationSendsNothing) {
     state.Image.SetByte(100, 7);
-    prompts.answers = {app::MessageAnswer::Cancel, app::MessageAnswer::Cancel};
+    prompts.answers = {base::MessageAnswer::Cancel, base::MessageAnswer::Cancel};
     EXPECT_FALSE(transfers.StartReadTransfer("3"));
     EXPECT_FALSE(transfers.StartWriteTransfer("3"));
-    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{BuiltIn(app::BuiltInText::ReadConfirmation),
-                                                         BuiltIn(app::BuiltInText::WriteConfirmation)}));
-    EXPECT_EQ(prompts.messages[0].buttons, app::MessageButtons::OkCancel);
+    EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{BuiltIn(base::BuiltInText::ReadConfirmation),
+                                                         BuiltIn(base::BuiltInText::WriteConfirmation)}));
+    EXPECT_EQ(prompts.messages[0].buttons, base::MessageButtons::OkCancel);
     EXPECT_TRUE(port.sent.empty());
     EXPECT_FALSE(port.open);
     EXPECT_EQ(state.Image.Byte(100), 7);

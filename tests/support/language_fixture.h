@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 namespace mv38::testing {
 
 // Application state that reads the language files of the source tree.
-inline app::AppState AppStateWithLanguage(std::int16_t language = 1) {
-    app::AppState state;
+inline base::AppState AppStateWithLanguage(std::int16_t language = 1) {
+    base::AppState state;
     state.ProgramFolder = MV38_SOURCE_DIR;
     state.AppLanguage = language;
     state.LanguageFileName = language == 2 ? "chinese.ini" : "english.ini";

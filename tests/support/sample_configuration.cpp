@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/program_state.h"
 #include "codeplug/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::testing {
@@ -41,10 +41,10 @@ std::vector<int> AllChannelsExcept(const std::vector<int>& absent) {
 }
 
 codeplug::CodeplugImage EncodedImage(const codeplug::Configuration& config) {
-    app::ProgramState state;
+    program::ProgramState state;
     state.Config = config;
     ScriptedPrompts prompts;
-    codeplug::ClearImage(state.Image, state.Recorder);
+    codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(prompts);
     codeplug::EncodeAll(context);
     return state.Image;

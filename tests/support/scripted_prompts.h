@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 
 namespace mv38::testing {
 
 // Records every prompt and answers from a script. An unscripted message gets the first button's
 // answer (OK, Yes or Retry); an unscripted password question is cancelled.
-class ScriptedPrompts : public app::Prompts {
+class ScriptedPrompts : public base::Prompts {
 public:
     struct Message {
         std::string text;
         std::string title;
-        app::MessageIcon icon;
-        app::MessageButtons buttons;
+        base::MessageIcon icon;
+        base::MessageButtons buttons;
     };
 
     std::vector<Message> messages;
-    std::deque<app::MessageAnswer> answers;
+    std::deque<base::MessageAnswer> answers;
     std::deque<std::optional<std::string>> passwords;
     int passwordQuestions = 0;
     std::vector<std::string> passwordsOffered;  // the entry each password question started with
@@ -29,19 +29,19 @@ public:
     std::vector<std::string> progressTitles;
     int progressOpen = 0;
 
-    app::MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                                   app::MessageIcon icon, app::MessageButtons buttons) override {
+    base::MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                   base::MessageIcon icon, base::MessageButtons buttons) override {
         messages.push_back({text, title, icon, buttons});
         if (!answers.empty()) {
-            const app::MessageAnswer answer = answers.front();
+            const base::MessageAnswer answer = answers.front();
             answers.pop_front();
             return answer;
         }
         switch (buttons) {
-            case app::MessageButtons::YesNo:
-            case app::MessageButtons::YesNoCancel: return app::MessageAnswer::Yes;
-            case app::MessageButtons::RetryCancel: return app::MessageAnswer::Retry;
-            default: return app::MessageAnswer::Ok;
+            case base::MessageButtons::YesNo:
+            case base::MessageButtons::YesNoCancel: return base::MessageAnswer::Yes;
+            case base::MessageButtons::RetryCancel: return base::MessageAnswer::Retry;
+            default: return base::MessageAnswer::Ok;
         }
     }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QTimer>
 #include <QFileInfo>
 #include <QMimeData>
@@ -9,33 +10,34 @@
 
 #include "files/data_file.h"
 #include "files/modified_check.h"
+#include "program/new_configuration.h"
 #include "ui/channel_grid.h"
 #include "ui/desktop_program.h"
-#include "ui/frm_splash.h"
 #include "ui/frm_model.h"
+#include "ui/frm_splash.h"
 #include "ui_fixture.h"
 
 using namespace mv38;
-using app::MessageAnswer;
+using base::MessageAnswer;
 
 namespace {
 
 // A main window over a fresh configuration.
 struct FileFixture : testing::MainWindowFixture {
     FileFixture() {
-        files::NewDataFile(state, prompts);
+        program::NewConfiguration(state);
         prompts.messages.clear();
         Open();
     }
     void Modify() {
         state.Config.Channels.Records[0].Name = "EDITED";
-        QVERIFY(files::IsModified(state));
+        QVERIFY(files::IsModified(state.Config, state.File.Snapshot));
     }
     QString SavedFile(const QString& name) {
         const QString path = folder.File(name);
         state.File.DataFileName = path.toStdString();
         state.File.Untitled = false;
-        if (!files::SaveDataFile(state, prompts)) qFatal("cannot save the fixture file");
+        if (!files::SaveDataFile(state.File.DataFileName, state.DataFile(), prompts)) qFatal("cannot save the fixture file");
         prompts.messages.clear();
         return path;
     }
@@ -58,8 +60,8 @@ private slots:
         fixture.state.File.Snapshot.Channels.ChannelCount = 0;
         fixture.window->Action("mnuFileNew")->trigger();
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{kResetWarning});
-        QCOMPARE(fixture.prompts.messages[0].icon, app::MessageIcon::Warning);
-        QCOMPARE(fixture.prompts.messages[0].buttons, app::MessageButtons::OkCancel);
+        QCOMPARE(fixture.prompts.messages[0].icon, base::MessageIcon::Warning);
+        QCOMPARE(fixture.prompts.messages[0].buttons, base::MessageButtons::OkCancel);
         QVERIFY(fixture.state.Config.Channels.ChannelCount > 0);
         QVERIFY(!fixture.window->Grid().TextMatrix(1, 1).isEmpty());
     }
@@ -80,7 +82,7 @@ private slots:
         fixture.prompts.answers = {saveAnswer, MessageAnswer::Cancel};
         fixture.window->tbToolBar_ButtonClick("TNewFile");
         QCOMPARE(fixture.prompts.Texts(), (std::vector<std::string>{"E9001", kResetWarning}));
-        QCOMPARE(fixture.prompts.messages[0].buttons, app::MessageButtons::YesNoCancel);
+        QCOMPARE(fixture.prompts.messages[0].buttons, base::MessageButtons::YesNoCancel);
         QCOMPARE(fixture.dialogs.shown, saveDialogShown ? QStringList{"save:new.dat"} : QStringList{});
         QCOMPARE(fixture.state.Config.Channels.Records[0].Name.Clean(), std::string("EDITED"));  // reset refused
     }
@@ -95,7 +97,7 @@ private slots:
         fixture.prompts.answers = {MessageAnswer::No};
         fixture.window->Action("MnuSetInit")->trigger();
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{"E9001"});
-        QVERIFY(!files::IsModified(fixture.state));
+        QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
     }
 
     void openOnModifiedData_data() {
@@ -123,13 +125,36 @@ private slots:
 
         fixture.window->Action("mnuFileOpen")->trigger();
         QCOMPARE(fixture.prompts.messages.front().text, kSaveQuestion);
-        QCOMPARE(fixture.prompts.messages.front().buttons, app::MessageButtons::YesNoCancel);
+        QCOMPARE(fixture.prompts.messages.front().buttons, base::MessageButtons::YesNoCancel);
         QCOMPARE(fixture.dialogs.shown, dialogs);
         QCOMPARE(fixture.dialogs.lastFilter.isEmpty(), dialogs.isEmpty());
         QCOMPARE(QFileInfo::exists(saved), answer == MessageAnswer::Yes);
         QCOMPARE(fixture.state.File.DataFileName == club.toStdString(), opened);
         QCOMPARE(fixture.state.Config.Channels.Records[0].Name.Clean() == "EDITED", !opened);
         QCOMPARE(fixture.window->windowTitle().endsWith("club.dat]"), opened);
+    }
+
+    void refusedFileDoesNotBecomeTheCurrentOne() {
+        FileFixture fixture;
+        const QString club = fixture.SavedFile("club.dat");
+        const QString broken = fixture.folder.File("broken.dat");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, 'x'));
+        file.close();
+
+        fixture.dialogs.answers = {broken};
+        fixture.window->Action("mnuFileOpen")->trigger();
+        fixture.window->OpenDataFile(broken);
+        QCOMPARE(fixture.prompts.Texts(), (std::vector<std::string>{"File Data Error!", "File Data Error!"}));
+        QCOMPARE(fixture.state.File.DataFileName, club.toStdString());
+        QVERIFY(!fixture.window->windowTitle().contains("broken.dat"));
+
+        fixture.prompts.messages.clear();
+        fixture.prompts.answers = {MessageAnswer::Cancel};
+        fixture.window->Action("mnuFileSave")->trigger();
+        QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{"\"club.dat\"file will be Overwrite,Continue?"});
+        QCOMPARE(QFileInfo(broken).size(), 100);
     }
 
     void saveOfUntitledDataAsksForAName() {
@@ -151,12 +176,12 @@ private slots:
         fixture.prompts.answers = {MessageAnswer::Cancel};
         fixture.window->Action("mnuFileSave")->trigger();
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{"\"club.dat\"file will be Overwrite,Continue?"});
-        QCOMPARE(fixture.prompts.messages[0].icon, app::MessageIcon::Question);
-        QCOMPARE(fixture.prompts.messages[0].buttons, app::MessageButtons::OkCancel);
-        QVERIFY(files::IsModified(fixture.state));
+        QCOMPARE(fixture.prompts.messages[0].icon, base::MessageIcon::Question);
+        QCOMPARE(fixture.prompts.messages[0].buttons, base::MessageButtons::OkCancel);
+        QVERIFY(files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
 
         fixture.window->Action("mnuFileSave")->trigger();  // OK this time
-        QVERIFY(!files::IsModified(fixture.state));
+        QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }
 
@@ -196,9 +221,9 @@ private slots:
         fixture.window->show();
         fixture.window->Action("mnuFileExit")->trigger();
         QCOMPARE(fixture.prompts.messages.front().text, std::string("E9001"));
-        QCOMPARE(fixture.prompts.messages.front().icon, app::MessageIcon::Warning);
+        QCOMPARE(fixture.prompts.messages.front().icon, base::MessageIcon::Warning);
         QCOMPARE(fixture.window->isVisible(), !closed);
-        QCOMPARE(!files::IsModified(fixture.state), saved);
+        QCOMPARE(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot), saved);
     }
 
     void droppedDataFileOpensAfterTheSaveQuestion() {
@@ -216,7 +241,7 @@ private slots:
         QApplication::sendEvent(fixture.window.get(), &drop);
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{kSaveQuestion});
         QCOMPARE(fixture.state.File.DataFileName, club.toStdString());
-        QVERIFY(!files::IsModified(fixture.state));
+        QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
 
         QMimeData text;
         text.setUrls({QUrl::fromLocalFile(fixture.folder.File("notes.txt"))});
@@ -254,7 +279,7 @@ private slots:
         fixture.window->Action("MnuModelInfo")->trigger();
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{"Frequency data will be cleared."});
         QCOMPARE(fixture.state.App.ModelType, 2);
-        QVERIFY(!files::IsModified(fixture.state));
+        QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
         QVERIFY(fixture.window->windowTitle().contains("144 - 146 MHz"));
     }
 };

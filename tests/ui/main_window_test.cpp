@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -151,18 +152,21 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto& grid = window.Grid();
+        QSignalSpy requests(&window, &ui::frmMain::ChannelEditRequested);
 
         ClickCell(grid, 5, 0, true);
-        QCOMPARE(fixture.state.App.CurrentChannel, 0);
+        QCOMPARE(requests.count(), 0);
         const int headingX = grid.horizontalHeader()->sectionViewportPosition(2) + 10;
         QTest::mouseDClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(headingX, 5));
-        QCOMPARE(fixture.state.App.CurrentChannel, 0);
+        QCOMPARE(requests.count(), 0);
 
         ClickCell(grid, 202, 2, true);
-        QCOMPARE(fixture.state.App.CurrentChannel, 202);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.takeFirst().at(0).toInt(), 202);
         grid.SetCurrentCell(9, 3);
         QTest::keyClick(&grid, Qt::Key_Return);
-        QCOMPARE(fixture.state.App.CurrentChannel, 9);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.takeFirst().at(0).toInt(), 9);
     }
 
     void languageSwitchTranslatesMenusTreeAndListButNotToolbarTips() {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "ui/form_language.h"
 #include "ui/frm_about.h"
 #include "ui/frm_com_set.h"
@@ -137,7 +137,7 @@ private slots:
         bands->setCurrentIndex(2);
         QTest::mouseClick(window.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
         QVERIFY(window.Changed());
-        const app::AppState& app = fixture.state.App;
+        const base::AppState& app = fixture.state.App;
         QCOMPARE(app.ModelType, 2);
         QCOMPARE(app.Bands.RxLow[1], 144.0);
         QCOMPARE(app.Bands.RxHigh[1], 146.0);
@@ -146,20 +146,20 @@ private slots:
         QCOMPARE(fixture.prompts.messages.size(), 1u);
         QCOMPARE(fixture.prompts.messages[0].text, std::string("Frequency data will be cleared."));
         QCOMPARE(fixture.prompts.messages[0].title, std::string("Warning"));
-        QCOMPARE(fixture.prompts.messages[0].icon, app::MessageIcon::Warning);
-        QCOMPARE(fixture.prompts.messages[0].buttons, app::MessageButtons::OkCancel);
+        QCOMPARE(fixture.prompts.messages[0].icon, base::MessageIcon::Warning);
+        QCOMPARE(fixture.prompts.messages[0].buttons, base::MessageButtons::OkCancel);
     }
 
     void modelWindowCancelledQuestionKeepsEverything() {
         testing::MainWindowFixture fixture;
-        fixture.prompts.answers = {app::MessageAnswer::Cancel};
+        fixture.prompts.answers = {base::MessageAnswer::Cancel};
         ui::FrmModel window(fixture.state.App, fixture.prompts);
         window.findChild<QComboBox*>("Combo1_1")->setCurrentIndex(0);
         QTest::mouseClick(window.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
         QVERIFY(!window.Changed());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(fixture.state.App.ModelType, 1);
-        QCOMPARE(fixture.state.App.Bands, app::BandTable{});
+        QCOMPARE(fixture.state.App.Bands, base::BandTable{});
     }
 
     void portWindowSelection_data() {
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("E1401"));
         QTest::mouseClick(window.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
         QCOMPARE(fixture.state.App.ComPort, remembered);
-        const std::string written = app::ReadIniValue(fixture.state.App.SettingsFile, "language", "comPort");
+        const std::string written = base::ReadIniValue(fixture.state.App.SettingsFile, "language", "comPort");
         QCOMPARE(written, remembered == 0 ? std::string() : std::to_string(remembered));
     }
 
@@ -225,18 +225,6 @@ private slots:
         QCOMPARE(fixture.state.App.ComPort, 7);
     }
 
-    void portWindowListsAllNumbersOnTheOldSystemWithoutRefresh() {
-        testing::MainWindowFixture fixture;
-        fixture.state.App.OsIsNt60 = true;
-        fixture.state.App.ComPort = 12;
-        ui::FrmComSet window(fixture.state.App, fixture.ports);
-        auto* list = window.findChild<QComboBox*>("Combo1");
-        QCOMPARE(list->count(), 255);
-        QCOMPARE(list->currentText(), QString("COM12"));
-        QVERIFY(!window.RefreshTimer().isActive());
-        QCOMPARE(fixture.ports.listings, 0);
-    }
-
     void aboutWindowShowsVersionAndHasNoSystemInformation() {
         testing::MainWindowFixture fixture;
         ui::frmAbout window(fixture.state.App, fixture.prompts);
@@ -246,7 +234,7 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("lblDescription")->text(), QString("E2101"));
         QTest::mouseClick(window.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(fixture.prompts.Texts(), std::vector<std::string>{"此时系统信息不可用"});
-        QCOMPARE(fixture.prompts.messages[0].buttons, app::MessageButtons::Ok);
+        QCOMPARE(fixture.prompts.messages[0].buttons, base::MessageButtons::Ok);
         QTest::mouseClick(window.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
@@ -305,16 +293,16 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box->button(QMessageBox::No)->click();
         });
-        QCOMPARE(prompts.ShowMessage("first line\r\nsecond line", "MV_38", app::MessageIcon::Warning,
-                                     app::MessageButtons::YesNoCancel),
-                 app::MessageAnswer::No);
+        QCOMPARE(prompts.ShowMessage("first line\r\nsecond line", "MV_38", base::MessageIcon::Warning,
+                                     base::MessageButtons::YesNoCancel),
+                 base::MessageAnswer::No);
         WhenModalOpens([](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
             QCOMPARE(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
             box->reject();
         });
-        QCOMPARE(prompts.ShowMessage("again?", "MV_38", app::MessageIcon::Question, app::MessageButtons::RetryCancel),
-                 app::MessageAnswer::Cancel);
+        QCOMPARE(prompts.ShowMessage("again?", "MV_38", base::MessageIcon::Question, base::MessageButtons::RetryCancel),
+                 base::MessageAnswer::Cancel);
     }
 
     void passwordWindowStartsWithTheEnteredPassword() {

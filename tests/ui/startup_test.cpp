@@ -26,7 +26,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void splashShowsThePictureOfTheLanguage() {
-        app::AppState app;
+        base::AppState app;
         app.ProgramFolder = MV38_BINARY_DIR;
         QVERIFY(ui::frmSplash::PictureFile(app).endsWith("/StartE.jpg"));
         QVERIFY(!QPixmap(ui::frmSplash::PictureFile(app)).isNull());
@@ -36,7 +36,7 @@ private slots:
     }
 
     void splashHandsOverOnceAfterTwoSecondsOrAClick() {
-        app::AppState app;
+        base::AppState app;
         app.ProgramFolder = MV38_BINARY_DIR;
         ui::frmSplash splash(app);
         QSignalSpy finished(&splash, &ui::frmSplash::Finished);

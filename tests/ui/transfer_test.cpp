@@ -27,10 +27,10 @@ public:
     std::vector<int> shown;  // what the progress window showed, in order
     bool sawModalProgress = false;
 
-    app::MessageAnswer ShowMessage(const std::string& text, const std::string&, app::MessageIcon,
-                                   app::MessageButtons buttons) override {
+    base::MessageAnswer ShowMessage(const std::string& text, const std::string&, base::MessageIcon,
+                                   base::MessageButtons buttons) override {
         texts.push_back(text);
-        return buttons == app::MessageButtons::YesNoCancel ? app::MessageAnswer::No : app::MessageAnswer::Ok;
+        return buttons == base::MessageButtons::YesNoCancel ? base::MessageAnswer::No : base::MessageAnswer::Ok;
     }
     void SetProgress(int percent) override {
         QtPrompts::SetProgress(percent);
@@ -73,7 +73,7 @@ private slots:
         fixture.state.Config.Channels.Records[0] = testing::Channel(9, "043550000", "LOCAL");
         fixture.state.Config.Channels.ChannelCount = 1;
         fixture.Connect(simulator.Path());
-        QVERIFY(files::IsModified(fixture.state));
+        QVERIFY(files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
         fixture.window->Action("mnuProRead")->trigger();
         QVERIFY(fixture.Finished());
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/program_state.h"
+#include "link/serial_ports.h"
+#include "program/program_state.h"
 #include "support/scripted_prompts.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_main.h"
-#include "link/serial_ports.h"
 
 namespace mv38::testing {
 
@@ -55,7 +55,7 @@ private:
 // State, prompts, dialogs, ports and a placement store, ready to build a main window.
 struct MainWindowFixture {
     ProgramFolder folder;
-    app::ProgramState state;
+    program::ProgramState state;
     ScriptedPrompts prompts;
     ScriptedDialogs dialogs;
     FakePorts ports;

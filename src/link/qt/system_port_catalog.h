@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/port_directory.h"
+#include "base/port_directory.h"
 #include "link/serial_ports.h"
 
 namespace mv38::link {
@@ -14,7 +14,7 @@ namespace mv38::link {
 // recognised by vendor, product and serial number, so their number follows them to any USB
 // socket; every other device is recognised by its device path. Pseudo-terminals are never listed;
 // give their device path instead of a number.
-class SystemPortCatalog final : public PortCatalog, public app::PortDirectory {
+class SystemPortCatalog final : public PortCatalog, public base::PortDirectory {
 public:
     SystemPortCatalog();
     explicit SystemPortCatalog(QString assignmentsFile);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/app_state.h"
+#include "codeplug/channel_list_operations.h"
+#include "codeplug/codec_context.h"
+#include "codeplug/codeplug_image.h"
+#include "codeplug/configuration.h"
+#include "codeplug/device_info.h"
+#include "factory/test_recorder.h"
+#include "files/data_file.h"
+#include "files/file_state.h"
+#include "link/transfers.h"
+
+namespace mv38::program {
+
+// The one state object: created by main and handed by reference to the windows, the
+// command-line tool and the tests.
+struct ProgramState {
+    base::AppState App;
+    codeplug::Configuration Config;
+    files::FileState File;
+    codeplug::CodeplugImage Image;
+    factory::TestRecorder Recorder;
+    codeplug::ChannelClipboard Clipboard;  // copy, cut and paste of the channel list
+    codeplug::DeviceInfoBlock DeviceBlock;  // filled by the device-information read
+    codeplug::DeviceInfo Device;            // decoded from it after each successful read
+
+    codeplug::CodecContext CodecContextWith(base::Prompts& prompts) { return {Image, Config, &Recorder, App, prompts}; }
+
+    files::DataFileContext DataFile() { return {Config, File, App}; }
+
+    // A completed read makes the configuration an untitled data file that is not modified.
+    link::TransferData ForTransfers() {
+        return {App, Image, Config, DeviceBlock, Device, &Recorder, [this] {
+                    File.Untitled = true;
+                    File.DataFileName = App.DefaultDataFileName;
+                    files::TakeSnapshot(DataFile());
+                }};
+    }
+};
+
+}  // namespace mv38::program
