@@ -39,6 +39,7 @@ run(0 show read.dat)
 expect_match("${out}" "\n1 +445\\.50000 +445\\.50000 " "channel 1 of show")
 expect_match("${out}" "\n2 +155\\.50000 +155\\.50000 " "channel 2 of show")
 expect_match("${out}" "\nVFO1 +445\\.50000" "VFO1 of show")
+expect_match("${out}" "\nTRF +445\\.50000 +446\\.50000 " "TRF of show, its transmit frequency read back")
 run(0 show read.dat --lang zh)
 expect_match("${out}" "\nVFO2 +155\\.50000" "VFO2 of show in Chinese")
 
