@@ -1,5 +1,6 @@
-# Runs new -> encode -> decode -> show -> export-epm and checks what each leaves behind, then the
-# exit status of a failure and of wrong usage.
+# Runs new -> encode -> decode -> show -> export-epm and checks what each leaves behind, reads an
+# erased radio's image and writes it back, then checks the exit status of a failure and of wrong
+# usage.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -58,6 +59,15 @@ string(FIND "${export}" "2,9\n" first_line)
 if(NOT first_line EQUAL 0)
   message(FATAL_ERROR "read.EPM does not start with 2,9")
 endif()
+
+# An erased radio, every byte FF, reads into a data file that encodes again.
+string(ASCII 255 erased_byte)
+string(REPEAT "${erased_byte}" 12960 erased_image)
+file(WRITE ${WORK}/erased.img "${erased_image}")
+expect_size(erased.img 12960)
+run(0 decode erased.img erased.dat)
+run(0 encode erased.dat erased-again.img)
+expect_size(erased-again.img 12960)
 
 run(0 new band0.dat --band 0)
 run(0 show band0.dat)
