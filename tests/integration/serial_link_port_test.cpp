@@ -151,6 +151,36 @@ TEST(PortOpenFailure, PermissionDeniedNamesTheGroupThatGrantsAccess) {
     EXPECT_NE(text.find("membership in that group grants access"), std::string::npos);
 }
 
+// Joining the device's group is the advice only where the group may read and write the device.
+TEST(PortOpenFailure, GroupAdviceFollowsTheDeviceMode) {
+    struct Case {
+        unsigned mode;
+        const char* owner;
+        const char* group;
+        bool joinGroup;
+        std::string namesPart;
+    };
+    const Case cases[] = {
+        {020660, "root", "dialout", true, "group \"dialout\""},
+        {020670, "root", "uucp", true, "usermod -aG uucp"},
+        {020660, "root", "", true, "permission denied"},
+        {020600, "root", "root", false, "not accessible to its group \"root\""},
+        {020000, "root", "dialout", false, "belongs to \"root\""},
+        {020640, "root", "dialout", false, "not accessible to its group \"dialout\""},
+        {020620, "alice", "tty", false, "belongs to \"alice\""},
+        {020606, "root", "dialout", false, "not accessible to its group"},
+        {020600, "", "", false, "not accessible to its group, so joining that group does not help"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = DescribeOpenFailure(PermissionFailure(c.mode, c.owner, c.group));
+        const std::string mode = std::to_string(c.mode);
+        EXPECT_EQ(text.find("permission denied"), 0U) << mode << ": " << text;
+        EXPECT_EQ(text.find("usermod") != std::string::npos, c.joinGroup && *c.group != '\0') << mode << ": " << text;
+        EXPECT_EQ(text.find("does not help") == std::string::npos, c.joinGroup) << mode << ": " << text;
+        EXPECT_NE(text.find(c.namesPart), std::string::npos) << mode << ": " << text;
+    }
+}
+
 TEST(ReplyTimer, FiresOnceAndCanBeStopped) {
     Recorder recorder;
     ReplyTimer timer;
