@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "link/frames.h"
 #include "link/link_receiver.h"
 #include "link/qt/link_trace.h"
+#include "link/qt/port_lock.h"
 #include "link/qt/port_open_failure.h"
 #include "link/qt/reply_timer.h"
 #include "link/serial_ports.h"
@@ -149,6 +154,36 @@ TEST(PortOpenFailure, PermissionDeniedNamesTheGroupThatGrantsAccess) {
     EXPECT_NE(text.find("permission denied"), std::string::npos);
     EXPECT_NE(text.find("\"dialout\""), std::string::npos);
     EXPECT_NE(text.find("membership in that group grants access"), std::string::npos);
+}
+
+// A terminal program's lock on the device, a day old, in the system's lock folder: its process
+// (the one that runs these tests) is alive, so the port is busy and the lock stays.
+TEST(SerialLinkPort, ALockOfALiveProcessKeepsThePortBusyAndStays) {
+    SimulatorProcess simulator({});
+    ASSERT_TRUE(simulator.Started());
+    std::filesystem::path lockFile;
+    for (const std::filesystem::path& folder : SystemLockFolders()) {
+        if (std::filesystem::is_directory(folder) && access(folder.c_str(), R_OK | W_OK | X_OK) == 0) {
+            lockFile = folder / PortLockFileName(simulator.Path());
+            break;
+        }
+    }
+    if (lockFile.empty()) GTEST_SKIP() << "no lock folder may be written here";
+    const std::string content = std::to_string(getppid()) + "\n";
+    std::ofstream(lockFile) << content;
+    std::filesystem::last_write_time(lockFile, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+
+    NoPorts catalog;
+    SerialLinkPort port(catalog);
+    const PortResult busy = port.Open(simulator.Path());
+    std::ifstream stream(lockFile);
+    const std::string left{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(lockFile);
+    EXPECT_FALSE(busy.Ok);
+    EXPECT_NE(busy.Reason.find("another program holds"), std::string::npos) << busy.Reason;
+    EXPECT_NE(busy.Reason.find(lockFile.string()), std::string::npos) << busy.Reason;
+    EXPECT_EQ(left, content);
+    EXPECT_TRUE(port.Open(simulator.Path()).Ok);
 }
 
 // Joining the device's group is the advice only where the group may read and write the device.

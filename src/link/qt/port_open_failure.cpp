@@ -28,7 +28,8 @@ std::string DescribeOpenFailure(const OpenFailure& failure) {
             return text;
         }
         case OpenFailure::Kind::Busy:
-            return "the port is busy: another program holds it";
+            if (failure.Detail.empty()) return "the port is busy: another program holds it";
+            return "the port is busy: another program holds it (" + failure.Detail + ")";
         case OpenFailure::Kind::Other:
             break;
     }

@@ -9,7 +9,7 @@ struct OpenFailure {
     enum class Kind { NotFound, PermissionDenied, GroupWithoutAccess, Busy, Other };
     Kind What = Kind::Other;
     std::string Group;   // PermissionDenied, GroupWithoutAccess: the group that owns the device
-    std::string Detail;  // Other: what the system said
+    std::string Detail;  // Other: what the system said; Busy: the lock that says so, when there is one
     std::string Owner = {};  // GroupWithoutAccess: the user that owns the device
 };
 
