@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_format.h"
 #include "codeplug/address_map.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
@@ -81,6 +82,42 @@ std::string_view TransmitDigits(const ChannelRecord& record) {
     return raw;
 }
 
+// A record's frequency digits as a number of 10 Hz steps, padded on the right as the slot pads them.
+std::int64_t TenHertzSteps(std::string_view digits, const char* field) {
+    std::string padded(digits);
+    while (padded.size() < 9) padded.push_back('0');
+    if (!base::IsDigits(padded)) throw EncodeFault(std::string(field) + " is not decimal: " + padded);
+    std::int64_t steps = 0;
+    for (const char digit : padded) steps = steps * 10 + (digit - '0');
+    return steps;
+}
+
+// The radio keeps no shift for the TRF channel: its transmit bytes always hold the transmit
+// frequency itself, which for shifts 0, 1 and 2 is worked out here from the receive frequency and
+// the offset. Without a receive frequency there is no transmit frequency either.
+std::array<std::uint8_t, 4> TrfTransmitBytes(const ChannelRecord& record) {
+    constexpr std::array<std::uint8_t, 4> kNone{0xFF, 0xFF, 0xFF, 0xFF};
+    const std::string receive = record.RxFrequency.Clean();
+    if (FrequencyToImageBytes(receive) == kNone) return kNone;
+    std::int64_t transmit = TenHertzSteps(receive, "RxFrequency");
+    if (record.Shift != 0) {
+        const std::int64_t offset = TenHertzSteps(TransmitDigits(record), "TxValue");
+        transmit += record.Shift == 1 ? offset : -offset;
+    }
+    constexpr std::int64_t kEightDigits = 100000000;
+    if (transmit < 0 || transmit >= kEightDigits) {
+        throw EncodeFault("TRF transmit frequency " + std::to_string(transmit) + " does not fit eight digits");
+    }
+    std::string digits = std::to_string(transmit);
+    digits.insert(0, 9 - digits.size(), '0');
+    return DigitsToImageBytes(digits);
+}
+
+std::array<std::uint8_t, 4> TransmitBytes(const ChannelRecord& record) {
+    const bool trfWithShift = record.ChannelNumber == address::kTrfNumber && record.Shift >= 0 && record.Shift <= 2;
+    return trfWithShift ? TrfTransmitBytes(record) : DigitsToImageBytes(TransmitDigits(record));
+}
+
 // The radio shows one byte per character; a character that takes two bytes in the code page
 // would be cut in half.
 void PutName(SlotBytes& slot, const ChannelRecord& record) {
@@ -131,7 +168,7 @@ void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::s
     SlotBytes bytes{};
     bytes[8] = target[8];
     PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(record.RxFrequency.Clean()));
-    PutFrequency(bytes, kTxOffset, DigitsToImageBytes(TransmitDigits(record)));
+    PutFrequency(bytes, kTxOffset, TransmitBytes(record));
     for (const BitField& field : kBitFields) {
         const std::int16_t value = record.*field.Member;
         if (value < 0 || value >= (1 << field.Width)) {

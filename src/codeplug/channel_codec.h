@@ -38,7 +38,9 @@ class CodeplugImage;
 
 // Writes the 32 bytes of the slot (byte 8 keeps what it held). Throws EncodeFault for a value
 // the slot cannot hold: a field outside its bit width or byte, a frequency digit that is not
-// decimal, a name character that takes two bytes.
+// decimal, a name character that takes two bytes. The TRF slot's bytes 4-7 always hold a transmit
+// frequency: for shifts 0, 1 and 2 the receive frequency, or it plus or minus the offset, which
+// fails when it falls outside eight digits.
 void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::size_t slot);
 
 // Fills the record from the slot. A blank or non-BCD receive frequency sets InUse to 0 and

@@ -134,8 +134,9 @@ void EncodeInfoCode(const InfoCodeRecord& record, CodeplugImage& image, std::siz
 void DecodeInfoCode(InfoCodeRecord& record, const CodeplugImage& image, std::size_t slot) {
     record.DecodeFunction = HeaderByte(image.Byte(slot));
     record.DecodeResponse = HeaderByte(image.Byte(slot + 1));
-    record.DigitCount = HeaderByte(image.Byte(slot + 2));
-    const std::size_t count = std::min<std::size_t>(record.DigitCount, kInfoCodeDigitWidth);
+    // No write takes more digits than the code holds, so a count beyond them reads as the whole code.
+    const std::size_t count = std::min<std::size_t>(HeaderByte(image.Byte(slot + 2)), kInfoCodeDigitWidth);
+    record.DigitCount = static_cast<std::uint8_t>(count);
     std::string digits;
     for (std::size_t i = 0; i < count; ++i) digits += ShortHex(image.Byte(slot + kInfoDigits + i));
     record.Digits = digits.substr(0, count);
@@ -163,9 +164,10 @@ void EncodeCallCode(const CallCodeRecord& record, CodeplugImage& image, std::siz
 
 void DecodeCallCode(CallCodeRecord& record, const CodeplugImage& image, std::size_t slot, bool withName) {
     record.Standard = image.Byte(slot + kCallStandard);
-    record.DigitCount = image.Byte(slot + kCallDigitCount);
+    // As for an info code, the count never claims more digits than the code holds.
+    const std::size_t count = std::min<std::size_t>(image.Byte(slot + kCallDigitCount), kCallCodeDigitWidth);
+    record.DigitCount = static_cast<std::uint8_t>(count);
     record.TonePeriod = TonePeriodOrStandard(image.Byte(slot + kCallTonePeriod));
-    const std::size_t count = std::min<std::size_t>(record.DigitCount, kCallCodeDigitWidth);
     std::string digits;
     for (std::size_t i = 0; i < (count + 1) / 2; ++i) digits += ByteToHex(image.Byte(slot + kCallDigits + i));
     record.Digits = digits.substr(0, count);

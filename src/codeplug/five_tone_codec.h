@@ -13,7 +13,7 @@ struct InfoCodeRecord;
 // Info code slot, 32 bytes (8 slots from 6880):
 //   0       DecodeFunction                          (0xFF reads as 0)
 //   1       DecodeResponse                          (0xFF reads as 0)
-//   2       DigitCount n, at most 12                (0xFF reads as 0)
+//   2       DigitCount n, at most 12                (0xFF reads as 0, anything above 12 as 12)
 //   3..     n tone digits, one value 0..15 per byte
 //   16..22  Name, one 8-bit character per byte, blank padded; seven 0x00 for no name
 //   others  not written
@@ -24,7 +24,7 @@ void DecodeInfoCode(InfoCodeRecord& record, const CodeplugImage& image, std::siz
 // Call code slot, 32 bytes (PTT-ID begin at 7136, end at 7168, call list from 7264):
 //   0       not written
 //   1       Standard
-//   2       DigitCount, at most 40
+//   2       DigitCount, at most 40; anything above reads as 40
 //   3       TonePeriod; anything outside 30..120 goes out, and reads back, as 70
 //   4..23   tone digits, two per byte, first digit in the high half; an odd count ends with E;
 //           an entry marked empty writes no digits

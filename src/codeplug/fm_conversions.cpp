@@ -31,7 +31,9 @@ double CheckFmFrequency(std::string_view entry, const base::AppState& app, base:
         ShowOutOfBandMessage(app, prompts);
         return app.FmRadioHigh;
     }
-    double hundredths = base::RoundHalfEven(*value * 100.0);
+    // The product is taken at 15 significant digits first, so that 76.025 is the tie it reads as
+    // and not the binary neighbour above or below it.
+    double hundredths = base::RoundHalfEven(base::RoundSignificant15(*value * 100.0));
     const double remainder = std::fmod(hundredths, kRasterHundredthsMhz);
     hundredths -= remainder;
     if (remainder > 2) hundredths += kRasterHundredthsMhz;

@@ -1,9 +1,8 @@
 #include "factory/factory_marker.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
-
-#include "codeplug/fixed_text.h"
 
 namespace mv38::factory {
 
@@ -12,8 +11,11 @@ bool DetectFactoryMarker(const std::filesystem::path& programFolder) {
     if (!stream) return false;
     std::array<char, kFactoryMarkerRecordSize> record{};
     stream.read(record.data(), record.size());
-    const auto length = static_cast<std::size_t>(stream.gcount());
-    return codeplug::CleanFixedText(std::string_view(record.data(), length)) == kFactoryMarkerText;
+    const std::string_view text(record.data(), static_cast<std::size_t>(stream.gcount()));
+    // A NUL does not end the text here: whatever follows the marker must be padding too.
+    return text.starts_with(kFactoryMarkerText) &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(kFactoryMarkerText.size()), text.end(),
+                       [](char c) { return c == ' ' || c == '\0'; });
 }
 
 }  // namespace mv38::factory

@@ -1,5 +1,6 @@
-# Runs new -> encode -> decode -> show -> export-epm and checks what each leaves behind, then the
-# exit status of a failure and of wrong usage.
+# Runs new -> encode -> decode -> show -> export-epm and checks what each leaves behind, reads an
+# erased radio's image and writes it back, then checks the exit status of a failure and of wrong
+# usage.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -39,6 +40,7 @@ run(0 show read.dat)
 expect_match("${out}" "\n1 +445\\.50000 +445\\.50000 " "channel 1 of show")
 expect_match("${out}" "\n2 +155\\.50000 +155\\.50000 " "channel 2 of show")
 expect_match("${out}" "\nVFO1 +445\\.50000" "VFO1 of show")
+expect_match("${out}" "\nTRF +445\\.50000 +446\\.50000 " "TRF of show, its transmit frequency read back")
 run(0 show read.dat --lang zh)
 expect_match("${out}" "\nVFO2 +155\\.50000" "VFO2 of show in Chinese")
 
@@ -57,6 +59,15 @@ string(FIND "${export}" "2,9\n" first_line)
 if(NOT first_line EQUAL 0)
   message(FATAL_ERROR "read.EPM does not start with 2,9")
 endif()
+
+# An erased radio, every byte FF, reads into a data file that encodes again.
+string(ASCII 255 erased_byte)
+string(REPEAT "${erased_byte}" 12960 erased_image)
+file(WRITE ${WORK}/erased.img "${erased_image}")
+expect_size(erased.img 12960)
+run(0 decode erased.img erased.dat)
+run(0 encode erased.dat erased-again.img)
+expect_size(erased-again.img 12960)
 
 run(0 new band0.dat --band 0)
 run(0 show band0.dat)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,7 +241,7 @@ TEST(ChannelSlot, TrfShiftFollowsItsTransmitBytes) {
         CodeplugImage image;
         ChannelRecord trf = ExampleRecord();
         trf.ChannelNumber = address::kTrfNumber;
-        trf.Shift = 1;  // written like any slot, never read back
+        trf.Shift = 1;  // byte 9 is written like any slot's, never read back
         EncodeChannelSlot(trf, image, address::kTrfSlot);
         EXPECT_EQ(image.Byte(address::kTrfSlot + 9) & 0x03, 1);
         PutBytes(image, address::kTrfSlot + 4, c.transmit);
@@ -252,6 +253,67 @@ TEST(ChannelSlot, TrfShiftFollowsItsTransmitBytes) {
         EXPECT_EQ(decoded.Shift, c.shift);
         EXPECT_EQ(decoded.TxValue.Raw(), c.txValue);
     }
+}
+
+TEST(ChannelSlot, TrfTransmitBytesHoldTheTransmitFrequencyItStandsFor) {
+    struct Case {
+        const char* what;
+        int number;
+        std::string rx;
+        std::int16_t shift;
+        std::string txValue;
+        std::optional<Bytes> transmit;  // none: the slot cannot take the record
+    };
+    const Case cases[] = {
+        {"no shift", 203, "044550000", 0, "000100000", Bytes{0x44, 0x55, 0x00, 0x00}},
+        {"plus 1 MHz", 203, "044550000", 1, "000100000", Bytes{0x44, 0x65, 0x00, 0x00}},
+        {"minus 1 MHz", 203, "044550000", 2, "000100000", Bytes{0x44, 0x45, 0x00, 0x00}},
+        {"plus 12.5 kHz", 203, "044550000", 1, "000001250", Bytes{0x44, 0x55, 0x12, 0x50}},
+        {"offset padded on the right", 203, "044550000", 1, "0001", Bytes{0x44, 0x65, 0x00, 0x00}},
+        {"receive padded on the right", 203, "0435", 2, "000060000", Bytes{0x43, 0x44, 0x00, 0x00}},
+        {"separate transmit frequency", 203, "044550000", 3, "043000000", Bytes{0x43, 0x00, 0x00, 0x00}},
+        {"no receive frequency", 203, "", 1, "000100000", Bytes{0xFF, 0xFF, 0xFF, 0xFF}},
+        {"minus below zero", 203, "044550000", 2, "050000000", std::nullopt},
+        {"plus beyond eight digits", 203, "044550000", 1, "099990000", std::nullopt},
+        {"offset not decimal", 203, "044550000", 1, "00010000A", std::nullopt},
+        {"VFO keeps its offset", 201, "044550000", 1, "000100000", Bytes{0x00, 0x10, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        CodeplugImage image;
+        image.Fill(0xAA);
+        ChannelRecord record = ExampleRecord();
+        record.ChannelNumber = static_cast<std::int16_t>(c.number);
+        record.RxFrequency = c.rx;
+        record.Shift = c.shift;
+        record.TxValue = c.txValue;
+        const std::size_t slot = ChannelSlotAddress(c.number);
+        if (!c.transmit) {
+            EXPECT_THROW(EncodeChannelSlot(record, image, slot), EncodeFault) << c.what;
+            EXPECT_EQ(SlotBytes(image, slot, 0, 31), Bytes(32, 0xAA)) << c.what;
+            continue;
+        }
+        EncodeChannelSlot(record, image, slot);
+        EXPECT_EQ(SlotBytes(image, slot, 4, 7), *c.transmit) << c.what;
+        EXPECT_EQ(image.Byte(slot + 9) & 0x03, c.shift) << c.what;
+    }
+}
+
+TEST(ChannelSlot, AnEncodedTrfReadsBackAsItsTransmitFrequency) {
+    CodeplugImage image;
+    ChannelRecord trf = ExampleRecord();
+    trf.ChannelNumber = address::kTrfNumber;
+    trf.RxFrequency = "044550000";
+    trf.Shift = 1;
+    trf.TxValue = "000100000";
+    EncodeChannelSlot(trf, image, address::kTrfSlot);
+
+    ChannelRecord decoded;
+    decoded.ChannelNumber = address::kTrfNumber;
+    decoded.InUse = 1;
+    DecodeChannelSlot(decoded, image, address::kTrfSlot);
+    EXPECT_EQ(decoded.Shift, 3);
+    EXPECT_EQ(decoded.TxValue.Raw(), "044650000");
+    EXPECT_EQ(decoded.RxFrequency.Raw(), "044550000");
 }
 
 TEST(ChannelSlot, SixteenBitFieldsKeepTheSlotBitPattern) {

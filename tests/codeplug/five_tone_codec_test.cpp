@@ -178,14 +178,17 @@ TEST(CallCodeDecode, TakesTheCountedDigitsAndStopsTheNameAtZeroOrFf) {
     }
 }
 
+// A count no write accepts would make the configuration read impossible to write back.
 TEST(CallCodeDecode, ACountBeyondTheFieldIsCutToFortyDigits) {
-    CodeplugImage image;
-    image.SetByte(kSlot + 2, 200);
-    for (std::size_t i = 0; i < 20; ++i) image.SetByte(kSlot + 4 + i, 0x12);
-    CallCodeRecord code;
-    DecodeCallCode(code, image, kSlot, false);
-    EXPECT_EQ(code.DigitCount, 200);
-    EXPECT_EQ(code.Digits.Clean(), "1212121212121212121212121212121212121212");
+    for (const std::uint8_t count : {41, 200, 255}) {
+        CodeplugImage image;
+        image.SetByte(kSlot + 2, count);
+        for (std::size_t i = 0; i < 20; ++i) image.SetByte(kSlot + 4 + i, 0x12);
+        CallCodeRecord code;
+        DecodeCallCode(code, image, kSlot, false);
+        EXPECT_EQ(code.DigitCount, 40) << int{count};
+        EXPECT_EQ(code.Digits.Clean(), "1212121212121212121212121212121212121212") << int{count};
+    }
 }
 
 TEST(CallCodeDecode, NameEndsAtTheFirstZeroOrFfByte) {
@@ -226,6 +229,11 @@ TEST(InfoCodeDecode, ReadsFfHeadersAsZeroAndOneHexFormPerByte) {
         {{0xFF, 0xFF, 0xFF, 0x01}, 0, 0, ""},
         {{0x01, 0x00, 0x03, 0x3F, 0x01, 0x02}, 1, 3, "3F1"},
         {{0x01, 0x00, 0x0C, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C}, 1, 12,
+         "123456789ABC"},
+        // A count beyond the twelve digits of the code reads as all twelve.
+        {{0x01, 0x00, 0x0D, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D}, 1, 12,
+         "123456789ABC"},
+        {{0x01, 0x00, 0xFE, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D}, 1, 12,
          "123456789ABC"},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,9 @@ TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
         {"87.675", "87.7000", false}, {"75", "76.0000", true},  {"108.05", "108.0000", true},
         {"108", "108.0000", false},   {"76", "76.0000", false}, {"abc", "76.0000", true},
         {"", "76.0000", true},
+        // Ties as the entry reads them, whichever side of it the binary product lies on.
+        {"76.025", "76.0000", false}, {"76.475", "76.5000", false}, {"81.525", "81.5000", false},
+        {"76.035", "76.0500", false},
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;

@@ -24,8 +24,12 @@ TEST(FactoryMarker, OnlyTheExactMarkerShowsTheCommand) {
     const Case cases[] = {
         {"blank padded", Padded(marker, ' '), true},
         {"NUL padded", Padded(marker, '\0'), true},
-        {"NUL then anything", Padded(marker + std::string("\0junk", 5), ' '), true},
+        {"blanks and NULs mixed", Padded(marker + std::string(" \0 \0", 4), '\0'), true},
+        {"NUL then text", Padded(marker + std::string("\0X", 2), '\0'), false},
+        {"NUL then text, blank padded", Padded(marker + std::string("\0junk", 5), ' '), false},
+        {"text in the last byte of the record", Padded(marker, '\0', kFactoryMarkerRecordSize - 1) + "X", false},
         {"bytes after the record", Padded(marker, ' ') + "anything at all", true},
+        {"NUL padded, bytes after the record", Padded(marker, '\0') + "X", true},
         {"exactly the text", marker, true},
         {"short, blank padded", marker + "   ", true},
         {"other case", Padded("mv38 factory test", ' '), false},

@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "link/frames.h"
 #include "link/link_receiver.h"
 #include "link/qt/link_trace.h"
+#include "link/qt/port_lock.h"
 #include "link/qt/port_open_failure.h"
 #include "link/qt/reply_timer.h"
 #include "link/serial_ports.h"
@@ -149,6 +154,66 @@ TEST(PortOpenFailure, PermissionDeniedNamesTheGroupThatGrantsAccess) {
     EXPECT_NE(text.find("permission denied"), std::string::npos);
     EXPECT_NE(text.find("\"dialout\""), std::string::npos);
     EXPECT_NE(text.find("membership in that group grants access"), std::string::npos);
+}
+
+// A terminal program's lock on the device, a day old, in the system's lock folder: its process
+// (the one that runs these tests) is alive, so the port is busy and the lock stays.
+TEST(SerialLinkPort, ALockOfALiveProcessKeepsThePortBusyAndStays) {
+    SimulatorProcess simulator({});
+    ASSERT_TRUE(simulator.Started());
+    std::filesystem::path lockFile;
+    for (const std::filesystem::path& folder : SystemLockFolders()) {
+        if (std::filesystem::is_directory(folder) && access(folder.c_str(), R_OK | W_OK | X_OK) == 0) {
+            lockFile = folder / PortLockFileName(simulator.Path());
+            break;
+        }
+    }
+    if (lockFile.empty()) GTEST_SKIP() << "no lock folder may be written here";
+    const std::string content = std::to_string(getppid()) + "\n";
+    std::ofstream(lockFile) << content;
+    std::filesystem::last_write_time(lockFile, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+
+    NoPorts catalog;
+    SerialLinkPort port(catalog);
+    const PortResult busy = port.Open(simulator.Path());
+    std::ifstream stream(lockFile);
+    const std::string left{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(lockFile);
+    EXPECT_FALSE(busy.Ok);
+    EXPECT_NE(busy.Reason.find("another program holds"), std::string::npos) << busy.Reason;
+    EXPECT_NE(busy.Reason.find(lockFile.string()), std::string::npos) << busy.Reason;
+    EXPECT_EQ(left, content);
+    EXPECT_TRUE(port.Open(simulator.Path()).Ok);
+}
+
+// Joining the device's group is the advice only where the group may read and write the device.
+TEST(PortOpenFailure, GroupAdviceFollowsTheDeviceMode) {
+    struct Case {
+        unsigned mode;
+        const char* owner;
+        const char* group;
+        bool joinGroup;
+        std::string namesPart;
+    };
+    const Case cases[] = {
+        {020660, "root", "dialout", true, "group \"dialout\""},
+        {020670, "root", "uucp", true, "usermod -aG uucp"},
+        {020660, "root", "", true, "permission denied"},
+        {020600, "root", "root", false, "not accessible to its group \"root\""},
+        {020000, "root", "dialout", false, "belongs to \"root\""},
+        {020640, "root", "dialout", false, "not accessible to its group \"dialout\""},
+        {020620, "alice", "tty", false, "belongs to \"alice\""},
+        {020606, "root", "dialout", false, "not accessible to its group"},
+        {020600, "", "", false, "not accessible to its group, so joining that group does not help"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = DescribeOpenFailure(PermissionFailure(c.mode, c.owner, c.group));
+        const std::string mode = std::to_string(c.mode);
+        EXPECT_EQ(text.find("permission denied"), 0U) << mode << ": " << text;
+        EXPECT_EQ(text.find("usermod") != std::string::npos, c.joinGroup && *c.group != '\0') << mode << ": " << text;
+        EXPECT_EQ(text.find("does not help") == std::string::npos, c.joinGroup) << mode << ": " << text;
+        EXPECT_NE(text.find(c.namesPart), std::string::npos) << mode << ": " << text;
+    }
 }
 
 TEST(ReplyTimer, FiresOnceAndCanBeStopped) {

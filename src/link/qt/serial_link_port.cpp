@@ -2,10 +2,22 @@
 
 #include "link/link_receiver.h"
 #include "link/qt/link_trace.h"
+#include "link/qt/port_lock.h"
 #include "link/qt/port_open_failure.h"
 #include "link/serial_ports.h"
 
 namespace mv38::link {
+
+namespace {
+
+std::string LockDetail(const PortLock& lock) {
+    std::string detail = "lock file " + lock.File.string();
+    if (lock.Process != 0) detail += " of process " + std::to_string(lock.Process);
+    if (lock.What == PortLock::State::Stale) detail += ", which has ended; the file cannot be removed";
+    return detail;
+}
+
+}  // namespace
 
 SerialLinkPort::SerialLinkPort(PortCatalog& catalog, QObject* parent) : QObject(parent), catalog_(catalog) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialLinkPort::DataArrived);
@@ -21,6 +33,12 @@ PortResult SerialLinkPort::Open(const std::string& portName) {
         PortNumberOf(portName) ? ResolvePortName(portName, catalog_.ListPorts()) : ResolvePortName(portName, {});
     if (resolved.Path.empty()) return PortResult::Failure(portName, resolved.Problem);
     device_ = resolved.Path;
+    // The serial port library takes a lock file for stale, and removes it, once it is half a minute
+    // old or was written by a program of another name, even while its process runs. The locks are
+    // looked at here first: a live one keeps the port busy, only one whose process has gone goes.
+    if (const std::optional<PortLock> lock = RemainingPortLock(SystemLockFolders(), device_)) {
+        return PortResult::Failure(device_, DescribeOpenFailure({OpenFailure::Kind::Busy, "", LockDetail(*lock)}));
+    }
 
     port_.setPortName(QString::fromStdString(device_));
     port_.setBaudRate(QSerialPort::Baud9600);
