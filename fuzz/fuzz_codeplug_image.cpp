@@ -4,12 +4,10 @@
 // kept so that the next write fails), so each step encodes on its own here and a refusal there
 // does not hide the steps after it. After one round the image no longer changes (the first round
 // may change it: a TRF slot without a transmit frequency comes back with one of 0 MHz).
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
@@ -19,23 +17,18 @@ namespace {
 
 using namespace mv38;
 
-constexpr std::string_view kFiveToneStep = "SetCommDataBy5ToneError";
-
-// Decodes the image, clears it and encodes every step again; returns which steps refused.
-std::array<bool, 5> Round(codeplug::CodecContext& context) {
+// Decodes the image, clears it and encodes every step again: whatever a radio holds, what the
+// program reads from it can be written back, so no step may refuse.
+void Round(codeplug::CodecContext& context) {
     codeplug::DecodeAll(context);
-    codeplug::ClearImage(context.Image, &context.Recorder);
-    std::array<bool, 5> refused{};
-    for (std::size_t i = 0; i < codeplug::RegionSteps().size(); ++i) {
-        const codeplug::RegionStep& step = codeplug::RegionSteps()[i];
+    codeplug::ClearImage(context.Image, context.Observer);
+    for (const codeplug::RegionStep& step : codeplug::RegionSteps()) {
         try {
             step.Encode(context);
         } catch (...) {
-            if (step.FailureMessage != kFiveToneStep) std::abort();
-            refused[i] = true;
+            std::abort();
         }
     }
-    return refused;
 }
 
 }  // namespace
@@ -54,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     codeplug::CodecContext context = state->CodecContextWith(prompts);
 
     Round(context);
-    const std::array<bool, 5> refused = Round(context);
+    Round(context);
     const codeplug::CodeplugImage settled = state->Image;
-    if (Round(context) != refused || !(state->Image == settled)) std::abort();
+    Round(context);
+    if (!(state->Image == settled)) std::abort();
     return 0;
 }
