@@ -37,6 +37,7 @@ const std::array<RegionStep, 5>& RegionSteps() {
 
 void PrepareForEncode(Configuration& config) {
     NormalizeToneCodes(config.Channels);
+    NormalizeIdCode(config.Settings.Dtmf);
 }
 
 bool EncodeAll(CodecContext& context) {

@@ -22,8 +22,9 @@ struct RegionStep {
 // The five region steps in the fixed order of both passes.
 const std::array<RegionStep, 5>& RegionSteps();
 
-// What the radio is given differs from the records by tone codes out of their range, which
-// become 0 (NormalizeToneCodes).
+// What the radio is given differs from the records by two corrections: tone codes out of their
+// range become 0 (NormalizeToneCodes) and the DTMF identity becomes three digits
+// (NormalizeIdCode).
 void PrepareForEncode(Configuration& config);
 
 // Runs the region encoders in order over a copy of the configuration made ready by
