@@ -1,5 +1,6 @@
 // Any content of a data file's length goes through every check of the loader; whatever it
-// accepts must count as unmodified and save again byte for byte but for the model text.
+// accepts must count as unmodified and save again byte for byte but for the model text and the
+// tone codes that loading corrects.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "codeplug/tone_texts.h"
 #include "files/config_record.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
@@ -61,9 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (channels.ChannelCount < 0 || channels.ChannelCount > 203) __builtin_trap();
     if (mv38::files::IsModified(state.Config, state.File.Snapshot)) __builtin_trap();
     if (!mv38::files::SaveDataFile(state.File.DataFileName, state.DataFile(), prompts)) __builtin_trap();
-    // Only the model text may change: it is saved as the program writes it.
+    // Besides the corrected tone codes only the model text may change: it is saved as the program
+    // writes it.
+    mv38::codeplug::Configuration corrected;
+    mv38::files::UnpackDataFile(bytes, corrected);
+    mv38::codeplug::NormalizeToneCodes(corrected.Channels);
+    const std::vector<std::uint8_t> expected = mv38::files::PackDataFile(corrected);
     std::ifstream in(WorkFile(), std::ios::binary);
     const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (saved.size() != bytes.size() || !std::equal(saved.begin() + 8, saved.end(), bytes.begin() + 8)) __builtin_trap();
+    if (saved.size() != expected.size() || !std::equal(saved.begin() + 8, saved.end(), expected.begin() + 8)) {
+        __builtin_trap();
+    }
     return 0;
 }

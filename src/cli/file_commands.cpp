@@ -13,6 +13,7 @@
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/tone_texts.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
 #include "program/new_configuration.h"
@@ -78,6 +79,7 @@ int Decode(Session& session, const std::string& in, const std::string& out) {
     std::copy(bytes->begin(), bytes->end(), state.Image.All().begin());
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     codeplug::DecodeAll(context);
+    codeplug::NormalizeToneCodes(state.Config.Channels);
     files::TakeSnapshot(state.DataFile());
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
 }
@@ -112,15 +114,15 @@ int Show(Session& session, const std::string& in, const std::string& language) {
     rows.push_back(heading);
 
     // The rows of the main window's list: one per record in use, in number order.
-    auto& list = state.Config.Channels;
-    std::vector<codeplug::ChannelRecord*> records;
+    const auto& list = state.Config.Channels;
+    std::vector<const codeplug::ChannelRecord*> records;
     for (int position = 0; position < list.ChannelCount; ++position) {
-        codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
+        const codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
         if (record.InUse == 1) records.push_back(&record);
     }
     std::stable_sort(records.begin(), records.end(),
                      [](const auto* a, const auto* b) { return a->ChannelNumber < b->ChannelNumber; });
-    for (codeplug::ChannelRecord* record : records) {
+    for (const codeplug::ChannelRecord* record : records) {
         std::vector<std::string> row{codeplug::ChannelRowLabel(record->ChannelNumber)};
         const auto texts = codeplug::ChannelColumnTexts(*record, state.App, session.Prompts);
         for (int column = 1; column <= codeplug::kChannelRecordColumns; ++column) {

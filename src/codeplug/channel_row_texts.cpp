@@ -27,7 +27,7 @@ std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const b
     };
 }
 
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const base::AppState& app,
+std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(const ChannelRecord& record, const base::AppState& app,
                                                                   base::Prompts& prompts) {
     return {
         RecordToFrequency(record.RxFrequency.Clean(), prompts),

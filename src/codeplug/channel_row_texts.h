@@ -25,9 +25,8 @@ std::string ChannelRowLabel(int row);
 // (CR LF between them).
 std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const base::AppState& app);
 
-// The texts of columns 1..10 for a record, in UTF-8. A tone index out of its range is reset in
-// the record, as the channel list does.
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(ChannelRecord& record, const base::AppState& app,
+// The texts of columns 1..10 for a record, in UTF-8.
+std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(const ChannelRecord& record, const base::AppState& app,
                                                                   base::Prompts& prompts);
 
 }  // namespace mv38::codeplug

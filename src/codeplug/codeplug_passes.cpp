@@ -6,10 +6,12 @@
 #include "codeplug/channel_codec.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/comm_book_codec.h"
+#include "codeplug/configuration.h"
 #include "codeplug/dtmf_codec.h"
 #include "codeplug/encode_observer.h"
 #include "codeplug/five_tone_codec.h"
 #include "codeplug/option_codec.h"
+#include "codeplug/tone_texts.h"
 
 namespace mv38::codeplug {
 
@@ -33,10 +35,18 @@ const std::array<RegionStep, 5>& RegionSteps() {
     return steps;
 }
 
+void PrepareForEncode(Configuration& config) {
+    NormalizeToneCodes(config.Channels);
+    NormalizeIdCode(config.Settings.Dtmf);
+}
+
 bool EncodeAll(CodecContext& context) {
+    Configuration prepared = context.Config;
+    PrepareForEncode(prepared);
+    CodecContext encoding{context.Image, prepared, context.Observer, context.App, context.Prompts};
     for (const RegionStep& step : RegionSteps()) {
         try {
-            step.Encode(context);
+            step.Encode(encoding);
         } catch (const std::exception&) {
             context.Prompts.ShowMessage(std::string(step.FailureMessage), base::kProgramTitle,
                                         base::MessageIcon::None, base::MessageButtons::Ok);

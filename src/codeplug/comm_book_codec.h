@@ -18,8 +18,8 @@ namespace mv38::codeplug {
 // entries without a number sort after every numbered one.
 std::int32_t CallIdValue(std::string_view callId);
 
-// Sorts the live communication book by CallIdValue (the order the radio lists its contacts in) and
-// writes it.
+// Sorts the communication book it is given by CallIdValue (the order the radio lists its contacts
+// in) and writes it. Within EncodeAll that is the pass's own copy: the user's order stays.
 void EncodeCommBook(CodecContext& context);
 
 // Replaces all 128 entries from the image; identities are taken byte for byte.

@@ -82,8 +82,6 @@ DtmfCode<N> ReadCode(const CodeplugImage& image, std::size_t start) {
     return code;
 }
 
-// The radio keeps a three-digit identity: longer ones are cut, shorter ones padded with leading
-// zeros, anything else becomes "000".
 std::string NormalisedIdentity(const FixedText<5>& idCode) {
     std::string identity = idCode.Clean();
     if (identity.size() > kIdDigits) identity.resize(kIdDigits);
@@ -94,8 +92,10 @@ std::string NormalisedIdentity(const FixedText<5>& idCode) {
 
 }  // namespace
 
+void NormalizeIdCode(DtmfRecord& record) { record.IdCode = NormalisedIdentity(record.IdCode) + '\0'; }
+
 void EncodeDtmf(CodecContext& context) {
-    DtmfRecord& live = context.Config.Settings.Dtmf;
+    const DtmfRecord& live = context.Config.Settings.Dtmf;
     CodeplugImage& image = context.Image;
 
     image.SetByte(kParam1, IsDtmfLetter(live.DtmfParam1) ? static_cast<std::uint8_t>(live.DtmfParam1)
@@ -107,7 +107,6 @@ void EncodeDtmf(CodecContext& context) {
     image.SetByte(kParam6, ByteValue(live.DtmfParam6));
 
     const std::string identity = NormalisedIdentity(live.IdCode);
-    live.IdCode = identity + '\0';
     for (std::size_t k = 0; k < kIdDigits; ++k) {
         image.SetByte(kIdCode + k, static_cast<std::uint8_t>(identity[k] - '0'));
     }

@@ -15,10 +15,18 @@ namespace mv38::codeplug {
 // A code takes 16 bytes, one digit value 0..15 a byte, 0xFF where no digit is. DtmfList2 travels
 // with the function settings; DtmfList1, DtmfList3 and IdLength stay in the record.
 
-// Writes the DTMF region. The live record keeps its values except IdCode, which becomes the
-// three-digit identity the radio receives. A value that does not fit its byte or a digit that is
-// not hexadecimal fails the step.
+struct DtmfRecord;
+
+// Writes the DTMF region and leaves the record as it is; IdCode goes out as the three digits
+// NormalizeIdCode makes of it. A value that does not fit its byte or a digit that is not
+// hexadecimal fails the step.
 void EncodeDtmf(CodecContext& context);
+
+// Makes IdCode the identity the radio keeps: three decimal digits and a NUL. A longer identity
+// is cut to its first three characters, a shorter one gets leading zeros, anything that is not
+// decimal digits becomes "000". EncodeAll runs it on its copy, so the user's entry stays as it is
+// in the configuration and the data file.
+void NormalizeIdCode(DtmfRecord& record);
 
 // Replaces the DTMF record from the image; DtmfList1..3 keep their values.
 void DecodeDtmf(CodecContext& context);

@@ -1,5 +1,6 @@
 #include "codeplug/tone_texts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/language_texts.h"
@@ -19,24 +20,33 @@ constexpr std::array<std::string_view, kCtcssToneCount> kCtcssTexts{
     "199.5", "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3",
     "254.1"};
 
-std::string CtcssText(std::int16_t& index, std::int16_t userTone) {
-    if (index < 0 || index > kUserCtcssIndex) index = 0;
+std::int16_t ValidCtcssIndex(std::int16_t index) { return index < 0 || index > kUserCtcssIndex ? 0 : index; }
+
+std::int16_t ValidDcsValue(std::int16_t value) { return value < 0 || value > kDcsLargestValue ? 0 : value; }
+
+std::string CtcssText(std::int16_t storedIndex, std::int16_t userTone) {
+    const std::int16_t index = ValidCtcssIndex(storedIndex);
     if (index == kUserCtcssIndex) return base::FormatNumber(userTone / 10.0, "#0.0");
     return std::string(kCtcssTexts[static_cast<std::size_t>(index)]);
 }
 
-std::string DcsText(std::int16_t& value) {
-    if (value < 0 || value > kDcsLargestValue) value = 0;
+std::string DcsText(std::int16_t storedValue) {
+    const std::int16_t value = ValidDcsValue(storedValue);
     return "D" + OctalText(value & (kDcsCodeCount - 1), 3) + (value / kDcsInvertedFlag == 0 ? "N" : "I");
 }
 
-std::string ToneText(std::int16_t type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t userTone,
+std::string ToneText(std::int16_t type, std::int16_t ctcss, std::int16_t dcs, std::int16_t userTone,
                      const base::AppState& app) {
     switch (type) {
         case 1: return CtcssText(ctcss, userTone);
         case 2: return DcsText(dcs);
         default: return base::GetLangText(app, kOffText);
     }
+}
+
+void NormalizeToneSide(std::int16_t type, std::int16_t& ctcss, std::int16_t& dcs) {
+    if (type == 1) ctcss = ValidCtcssIndex(ctcss);
+    if (type == 2) dcs = ValidDcsValue(dcs);
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ std::string OctalText(std::int32_t value, int width) {
     return std::string(size - digits.size(), '0') + digits;
 }
 
-std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const base::AppState& app) {
+std::string ToneItemText(ToneItemKind kind, const ChannelRecord& record, const base::AppState& app) {
     switch (kind) {
         case ToneItemKind::Decode:
             return ToneText(record.RxToneType, record.RxCtcss, record.RxDcs, record.UserCtcss, app);
@@ -86,6 +96,19 @@ std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const base::A
             return base::GetLangText(app, kOffText);
     }
     return {};
+}
+
+void NormalizeToneCodes(ChannelRecord& record) {
+    NormalizeToneSide(record.RxToneType, record.RxCtcss, record.RxDcs);
+    NormalizeToneSide(record.TxToneType, record.TxCtcss, record.TxDcs);
+}
+
+void NormalizeToneCodes(ChannelList& list) {
+    const int used = std::clamp<int>(list.ChannelCount, 0, static_cast<int>(list.Records.size()));
+    for (int position = 0; position < used; ++position) {
+        ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
+        if (record.InUse == 1) NormalizeToneCodes(record);
+    }
 }
 
 std::string FieldItemText(FieldItemKind kind, int index, const base::AppState& app) {

@@ -12,6 +12,7 @@ struct AppState;
 namespace mv38::codeplug {
 
 struct ChannelRecord;
+struct ChannelList;
 
 inline constexpr int kCtcssToneCount = 51;
 // A CTCSS index of this value selects the channel's own tone (UserCtcss, in 0.1 Hz).
@@ -37,9 +38,19 @@ enum class ToneItemKind { Decode, Encode, OptSig };
 
 // The receive tone (Decode), transmit tone (Encode) or optional signalling (OptSig) of a channel
 // as the channel list shows it: "67.0", "251.1" (user tone), "D023N", "D754I", "DTMF M3",
-// "5tone 7", or text 1206 for none. A CTCSS index or DCS value out of its range is first reset
-// to 0 in the record, which is why the record is taken by reference.
-std::string ToneItemText(ToneItemKind kind, ChannelRecord& record, const base::AppState& app);
+// "5tone 7", or text 1206 for none. A CTCSS index or DCS value out of its range shows as 0, the
+// value NormalizeToneCodes gives it.
+std::string ToneItemText(ToneItemKind kind, const ChannelRecord& record, const base::AppState& app);
+
+// Resets a CTCSS index outside 0..51 or a DCS value outside 0..1023 to 0, on each side only for
+// the code its tone type selects; a code the type does not use stays as it is, in the data file
+// and in the image alike. The channel list shows such a code as 0 without touching the record:
+// the correction is made where a configuration comes in (an opened file, a read, a new
+// configuration or template, an editor's OK), and an encode makes it on its own copy.
+void NormalizeToneCodes(ChannelRecord& record);
+
+// The same for the records the channel list shows: positions 0..ChannelCount-1 with InUse 1.
+void NormalizeToneCodes(ChannelList& list);
 
 enum class FieldItemKind { Step, WN, Scan, Power, OptSig, TxForbid };
 

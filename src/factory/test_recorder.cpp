@@ -38,9 +38,8 @@ void TestRecorder::ResetRecorder() {
     RecordedChannels = 0;
 }
 
-void TestRecorder::RecordChannel(const codeplug::ChannelRecord& encoded, const base::AppState& app,
+void TestRecorder::RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app,
                                  base::Prompts& prompts) {
-    codeplug::ChannelRecord record = encoded;
     const std::size_t first = static_cast<std::size_t>(RecordedChannels) * kLinesPerChannel;
     if (first + kLinesPerChannel > ChannelLines.size()) return;
     // The production line reads these labels; the export file carries them in GBK.

@@ -11,6 +11,7 @@
 #include "base/prompts.h"
 #include "codeplug/band_versions.h"
 #include "codeplug/start_channels.h"
+#include "codeplug/tone_texts.h"
 #include "files/config_record.h"
 
 namespace mv38::files {
@@ -137,6 +138,8 @@ bool LoadDataFile(const std::filesystem::path& path, const DataFileContext& cont
         ShowMessage(prompts, "File Data Error!");
         return false;
     }
+    // Corrected before it becomes the snapshot, so the correction does not count as a change.
+    codeplug::NormalizeToneCodes(loaded->Channels);
     context.File.Snapshot = std::move(*loaded);
     RestoreFromSnapshot(context);
     context.File.DataFileName = path.string();
@@ -153,6 +156,7 @@ bool LoadDefaultsFile(const std::filesystem::path& path, TemplateUse use, const 
         return false;
     }
     if (use == TemplateUse::ForCurrentModel) StampHeader(*loaded, context.App);
+    codeplug::NormalizeToneCodes(loaded->Channels);
     context.File.Snapshot = std::move(*loaded);
     RestoreFromSnapshot(context);
     if (use == TemplateUse::ForCurrentModel) {

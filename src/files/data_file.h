@@ -39,13 +39,14 @@ bool SaveDataFile(const std::filesystem::path& path, const DataFileContext& cont
 // Opens path with every check, in order: its length ("File Data Error!"), the model ("Model
 // Error!"), the version ("Version Error!"), the band version ("Model Error!") and its channel list
 // ("File Data Error!"). A refused or unreadable file ("file error.") changes nothing, not even
-// DataFileName, so a later Save cannot overwrite the refused file. On success the file becomes the
-// live configuration, the snapshot and DataFileName, and the caller refreshes the main window.
+// DataFileName, so a later Save cannot overwrite the refused file. On success the file, with its
+// tone codes corrected (NormalizeToneCodes), becomes the live configuration, the snapshot and
+// DataFileName, and the caller refreshes the main window.
 bool LoadDataFile(const std::filesystem::path& path, const DataFileContext& context, base::Prompts& prompts);
 
 // Loads a template from the Init folder without the length, model and version checks. As stored
-// takes the file as it is; otherwise the file is made the current model's (header, start
-// channels) and the snapshot taken. An unreadable template leaves the live records as they are
+// takes the file as it is but for its tone codes (NormalizeToneCodes); otherwise the file is made
+// the current model's (header, start channels) and the snapshot taken. An unreadable template leaves the live records as they are
 // and takes the snapshot, silently. Returns true when the template was loaded.
 enum class TemplateUse { AsStored, ForCurrentModel };
 bool LoadDefaultsFile(const std::filesystem::path& path, TemplateUse use, const DataFileContext& context);

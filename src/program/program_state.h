@@ -6,6 +6,7 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/device_info.h"
+#include "codeplug/tone_texts.h"
 #include "factory/test_recorder.h"
 #include "files/data_file.h"
 #include "files/file_state.h"
@@ -29,9 +30,11 @@ struct ProgramState {
 
     files::DataFileContext DataFile() { return {Config, File, App}; }
 
-    // A completed read makes the configuration an untitled data file that is not modified.
+    // A completed read makes the configuration an untitled data file that is not modified; its tone
+    // codes are corrected before the snapshot is taken.
     link::TransferData ForTransfers() {
         return {App, Image, Config, DeviceBlock, Device, &Recorder, [this] {
+                    codeplug::NormalizeToneCodes(Config.Channels);
                     File.Untitled = true;
                     File.DataFileName = App.DefaultDataFileName;
                     files::TakeSnapshot(DataFile());

@@ -297,9 +297,9 @@ void frmMain::ShowListByData() {
     GridCells& cells = MSFlexGrid1_->Cells();
     cells.BeginBatch();
     InitShowListContent();
-    codeplug::ChannelList& list = state_.Config.Channels;
+    const codeplug::ChannelList& list = state_.Config.Channels;
     for (int position = 0; position < list.ChannelCount && position < kGridRows - 1; ++position) {
-        codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
+        const codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
         ShowChannelRow(record, record.ChannelNumber);
     }
     cells.EndBatch();
@@ -333,7 +333,7 @@ void frmMain::LoadShowList() {
     cells.SetText(0, 10, LangText(app, 1110));
 }
 
-void frmMain::ShowChannelRow(codeplug::ChannelRecord& record, int row) {
+void frmMain::ShowChannelRow(const codeplug::ChannelRecord& record, int row) {
     if (row < 0 || row >= kGridRows || record.InUse != 1) return;
     GridCells& cells = MSFlexGrid1_->Cells();
     base::Prompts& prompts = services_.Prompts;
@@ -357,9 +357,9 @@ void frmMain::ShowChannelRow(codeplug::ChannelRecord& record, int row) {
 }
 
 void frmMain::ReShowGrid(int row) {
-    codeplug::ChannelList& list = state_.Config.Channels;
+    const codeplug::ChannelList& list = state_.Config.Channels;
     for (int position = 0; position < list.ChannelCount; ++position) {
-        codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
+        const codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(position)];
         if (record.ChannelNumber == row) {
             ShowChannelRow(record, row);
             return;

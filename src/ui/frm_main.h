@@ -53,7 +53,7 @@ public:
     void LoadShowList();
     void LoadShowTree();
     void ReShowGrid(int row);
-    void ShowChannelRow(codeplug::ChannelRecord& record, int row);
+    void ShowChannelRow(const codeplug::ChannelRecord& record, int row);
     void SizeControls(int splitterTwips);
     void Form_ReLoad();
 

@@ -5,6 +5,8 @@
 #include "codeplug/address_map.h"
 #include "codeplug/frequency_conversions.h"
 #include "program/program_state.h"
+#include "support/codes_to_correct.h"
+#include "support/sample_configuration.h"
 #include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
@@ -53,6 +55,39 @@ TEST(CodeplugPasses, AWholePassSucceedsSilently) {
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.Image.Byte(4 * 32), 0x14);
     EXPECT_EQ(state.Image.Byte(4 * 32 + 1), 0x55);
+}
+
+TEST(CodeplugPasses, EncodeWritesACorrectedCopyAndLeavesTheConfigurationAsItWas) {
+    program::ProgramState state;
+    testing::ScriptedPrompts prompts;
+    state.Config = testing::ConfigurationWithCodesToCorrect();
+    const Configuration before = state.Config;
+    CodecContext context = state.CodecContextWith(prompts);
+    ClearImage(state.Image, &state.Recorder);
+    ASSERT_TRUE(EncodeAll(context));
+    EXPECT_EQ(state.Config, before);
+
+    // Slot bytes 12 RxCtcss, 13 TxCtcss, 14-15 RxDcs, 16-17 TxDcs; channel n at 32 x (n - 1).
+    struct Case {
+        const char* what;
+        std::size_t address;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"channel 1 receive CTCSS 60", 12, {0}},
+        {"channel 1 transmit DCS 2000", 16, {0, 0}},
+        {"channel 2 receive DCS -1", 32 + 14, {0, 0}},
+        {"channel 2 transmit CTCSS 70, tone off", 32 + 13, {70}},
+        {"channel 2 transmit DCS 3000, tone off", 32 + 16, {0xB8, 0x0B}},
+        {"channel 3 not in use, receive CTCSS 99", 64 + 12, {99}},
+        {"identity 7", 6870, {0, 0, 7}},
+    };
+    for (const Case& c : cases) {
+        const auto range = state.Image.Range(c.address, c.bytes.size());
+        EXPECT_EQ(std::vector<std::uint8_t>(range.begin(), range.end()), c.bytes) << c.what;
+    }
+    // Every other byte is what the corrected records give.
+    EXPECT_TRUE(state.Image == testing::EncodedImage(testing::AllCodesCorrectedByHand()));
 }
 
 }  // namespace

@@ -104,11 +104,13 @@ TEST_F(DtmfCodec, ReadingACodeStopsAtTheFirstByteThatIsNoDigit) {
     EXPECT_EQ(dtmf.ExtraCode3.Count, 14);
 }
 
-TEST_F(DtmfCodec, TheIdentityIsNormalisedToThreeDigitsInTheLiveRecord) {
+// The radio gets three digits; the record keeps what was entered until NormalizeIdCode, which
+// EncodeAll runs on its own copy.
+TEST_F(DtmfCodec, TheIdentityGoesOutAsThreeDigitsAndTheRecordKeepsIt) {
     struct Case {
         std::string idCode;
         std::vector<std::uint8_t> bytes;
-        std::string stored;
+        std::string normalized;
     };
     const Case cases[] = {
         {"7", {0, 0, 7}, "007"},    {"12345", {1, 2, 3}, "123"}, {"AB", {0, 0, 0}, "000"},
@@ -117,9 +119,16 @@ TEST_F(DtmfCodec, TheIdentityIsNormalisedToThreeDigitsInTheLiveRecord) {
     };
     for (const Case& c : cases) {
         dtmf.IdCode = c.idCode;
+        const DtmfRecord entered = dtmf;
         EncodeFresh();
         EXPECT_EQ(ImageBytes(state.Image, 6870, 3), c.bytes) << c.idCode;
-        EXPECT_EQ(dtmf.IdCode.Raw(), c.stored + std::string("\0 ", 2)) << c.idCode;
+        EXPECT_EQ(dtmf, entered) << c.idCode;
+
+        NormalizeIdCode(dtmf);
+        EXPECT_EQ(dtmf.IdCode.Raw(), c.normalized + std::string("\0 ", 2)) << c.idCode;
+        const std::vector<std::uint8_t> before = ImageBytes(state.Image, 6544, 336);
+        EncodeFresh();
+        EXPECT_EQ(ImageBytes(state.Image, 6544, 336), before) << c.idCode;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "codeplug/address_map.h"
 #include "codeplug/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/tone_texts.h"
 #include "program/new_configuration.h"
 #include "program/program_state.h"
 #include "support/scripted_prompts.h"
@@ -26,8 +27,11 @@ protected:
     // What a read leaves: the image's record sets decoded over a new configuration.
     void SetUp() override { program::ResetToBuiltInDefaults(state); }
 
+    // Every read ends with the tone codes corrected, as the program does before it takes a read
+    // as its configuration.
     Configuration Read() {
         DecodeAll(context);
+        NormalizeToneCodes(state.Config.Channels);
         return state.Config;
     }
 

@@ -22,6 +22,8 @@ TEST(ToneTexts, ListsHoldTheRadioTones) {
     EXPECT_EQ(dcs[511], "777N");
 }
 
+// The text shows a code out of its range as 0 and leaves the record alone; NormalizeToneCodes
+// then makes the record hold what was shown.
 TEST(ToneTexts, ReceiveAndTransmitTones) {
     const base::AppState app = AppStateWithLanguage();
     const std::string off = base::GetLangText(app, 1206);
@@ -32,8 +34,8 @@ TEST(ToneTexts, ReceiveAndTransmitTones) {
         std::int16_t dcs;
         std::int16_t userTone;
         std::string text;
-        std::int16_t ctcssAfter;
-        std::int16_t dcsAfter;
+        std::int16_t ctcssNormalized;
+        std::int16_t dcsNormalized;
     };
     const Case cases[] = {
         {1, 0, 17, 2511, "62.5", 0, 17},
@@ -48,6 +50,7 @@ TEST(ToneTexts, ReceiveAndTransmitTones) {
         {2, 5, 1004, 0, "D754I", 5, 1004},
         {2, 5, 1023, 0, "D777I", 5, 1023},
         {2, 5, 2000, 0, "D000N", 5, 0},
+        {2, 60, -1, 0, "D000N", 60, 0},
         {0, 60, 2000, 0, off, 60, 2000},
         {3, 0, 0, 0, off, 0, 0},
     };
@@ -61,9 +64,14 @@ TEST(ToneTexts, ReceiveAndTransmitTones) {
             type = c.type;
             ctcss = c.ctcss;
             dcs = c.dcs;
+            const ChannelRecord shown = record;
             EXPECT_EQ(ToneItemText(kind, record, app), c.text) << c.type << " " << c.ctcss << " " << c.dcs;
-            EXPECT_EQ(ctcss, c.ctcssAfter);
-            EXPECT_EQ(dcs, c.dcsAfter);
+            EXPECT_EQ(record, shown);
+
+            NormalizeToneCodes(record);
+            EXPECT_EQ(ctcss, c.ctcssNormalized) << c.type << " " << c.ctcss;
+            EXPECT_EQ(dcs, c.dcsNormalized) << c.type << " " << c.dcs;
+            EXPECT_EQ(ToneItemText(kind, record, app), c.text);
         }
     }
 }
@@ -73,10 +81,34 @@ TEST(ToneTexts, OneSideLeavesTheOtherAlone) {
     ChannelRecord record;
     record.RxToneType = 1;
     record.RxCtcss = 3;
+    record.RxDcs = 2000;
     record.TxToneType = 2;
+    record.TxCtcss = 60;
     record.TxDcs = 2000;
     EXPECT_EQ(ToneItemText(ToneItemKind::Decode, record, app), "71.9");
-    EXPECT_EQ(record.TxDcs, 2000);
+    NormalizeToneCodes(record);
+    // Each side corrects only the code its type selects.
+    EXPECT_EQ(record.RxCtcss, 3);
+    EXPECT_EQ(record.RxDcs, 2000);
+    EXPECT_EQ(record.TxCtcss, 60);
+    EXPECT_EQ(record.TxDcs, 0);
+}
+
+TEST(ToneTexts, ListCorrectsTheRecordsItShows) {
+    ChannelList list;
+    for (std::size_t position = 0; position < 3; ++position) {
+        ChannelRecord& record = list.Records[position];
+        record.ChannelNumber = static_cast<std::int16_t>(position + 1);
+        record.InUse = 1;
+        record.RxToneType = 1;
+        record.RxCtcss = 52;
+    }
+    list.Records[1].InUse = 0;
+    list.ChannelCount = 2;  // position 2 lies beyond the list
+    NormalizeToneCodes(list);
+    EXPECT_EQ(list.Records[0].RxCtcss, 0);
+    EXPECT_EQ(list.Records[1].RxCtcss, 52);
+    EXPECT_EQ(list.Records[2].RxCtcss, 52);
 }
 
 TEST(ToneTexts, OptionalSignalling) {

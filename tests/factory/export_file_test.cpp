@@ -7,6 +7,8 @@
 
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
+#include "support/codes_to_correct.h"
+#include "support/sample_configuration.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -75,6 +77,29 @@ TEST(ExportFile, DefaultSelectionMarksTheBitmapsAndTheMemoryChannels) {
     const std::size_t imageStart = 1 + 9 * kChannels + 810;
     for (std::size_t address = 0; address < 12960; ++address) {
         ASSERT_EQ(lines[imageStart + address], std::to_string(state.Image.Byte(address))) << address;
+    }
+}
+
+TEST(ExportFile, HoldsTheImageAWriteSendsAndTheTonesAsTheListShowsThem) {
+    program::ProgramState state;
+    state.Config = testing::ConfigurationWithCodesToCorrect();
+    const codeplug::Configuration before = state.Config;
+    const std::vector<std::string> lines = ExportOf(state);
+    EXPECT_EQ(state.Config, before);
+
+    // Every memory channel of the list is recorded, the one not in use as well.
+    ASSERT_EQ(lines.size(), 1U + 9 * 3 + 810 + 12960);
+    EXPECT_EQ(lines[0], "3,9");
+    const std::string decode = "\"\xBD\xE2\xC2\xEB|";  // 解码
+    const std::string encode = "\"\xB1\xE0\xC2\xEB|";  // 编码
+    EXPECT_EQ(lines[5], decode + "62.5\"");
+    EXPECT_EQ(lines[6], encode + "D000N\"");
+    EXPECT_EQ(lines[14], decode + "D000N\"");
+
+    const codeplug::CodeplugImage written = testing::EncodedImage(before);
+    const std::size_t imageStart = 1 + 9 * 3 + 810;
+    for (std::size_t address = 0; address < 12960; ++address) {
+        ASSERT_EQ(lines[imageStart + address], std::to_string(written.Byte(address))) << address;
     }
 }
 

@@ -55,7 +55,7 @@ TEST(TestRecorder, NineLinesPerChannel) {
                          "宽窄带|25KHz",
                          "可选信令|Off",
                      }));
-    // The recorder works on its own copy: the record it was shown stays as it was.
+    // The recorder only reads the record it was shown.
     EXPECT_EQ(record.TxCtcss, 60);
     EXPECT_EQ(recorder.ChannelLines[9], "显示信道ID|200");
     EXPECT_EQ(recorder.ChannelLines[12], "发射频率|145.00000");

@@ -11,6 +11,7 @@
 #include "files/config_record.h"
 #include "files/modified_check.h"
 #include "program/program_state.h"
+#include "support/codes_to_correct.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -71,6 +72,31 @@ TEST(DataFile, SavedFileLoadsBackUnmodified) {
     EXPECT_FALSE(fresh.File.Untitled);
     EXPECT_EQ(fresh.Config, saved.state.Config);
     EXPECT_FALSE(IsModified(fresh.Config, fresh.File.Snapshot));
+}
+
+TEST(DataFile, LoadCorrectsToneCodesBeforeTheSnapshot) {
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto save = [&](const codeplug::Configuration& config, const char* name) {
+        program::ProgramState state;
+        state.Config = config;
+        const std::string path = (folder.Path() / name).string();
+        EXPECT_TRUE(SaveDataFile(path, state.DataFile(), prompts));
+        return path;
+    };
+    const std::string entered = save(testing::ConfigurationWithCodesToCorrect(), "entered.dat");
+
+    program::ProgramState state;
+    ASSERT_TRUE(LoadDataFile(entered, state.DataFile(), prompts));
+    EXPECT_EQ(state.Config.Channels, testing::ToneCodesCorrectedByHand().Channels);
+    EXPECT_EQ(state.Config.Settings.Dtmf.IdCode.Clean(), "7");
+    EXPECT_FALSE(IsModified(state.Config, state.File.Snapshot));
+
+    // Saved again, the file holds the corrected codes and nothing else changes.
+    const std::string again = (folder.Path() / "again.dat").string();
+    ASSERT_TRUE(SaveDataFile(again, state.DataFile(), prompts));
+    EXPECT_EQ(ReadBytes(again), ReadBytes(save(testing::ToneCodesCorrectedByHand(), "corrected.dat")));
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST(DataFile, EmptyChannelListStillWritesEveryPosition) {

@@ -8,12 +8,15 @@
 
 #include "codeplug/address_map.h"
 #include "codeplug/band_versions.h"
+#include "codeplug/channel_codec.h"
+#include "codeplug/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
 #include "link/frames.h"
 #include "link/link_texts.h"
 #include "link_fixture.h"
+#include "support/codes_to_correct.h"
 
 namespace mv38::link {
 namespace {
@@ -142,6 +145,48 @@ TEST_F(LinkFixture, CompletedReadTakesTheRadiosBandAndStartsAnUntitledFile) {
     EXPECT_EQ(state.File.DataFileName, "new.dat");
     EXPECT_FALSE(files::IsModified(state.Config, state.File.Snapshot));
     EXPECT_EQ(prompts.Texts().back(), Text(text::kReadDone));
+}
+
+TEST_F(LinkFixture, CompletedReadCorrectsToneCodesBeforeTheSnapshot) {
+    // The radio holds channels 1 and 2 with their codes as entered, uncorrected.
+    const codeplug::Configuration entered = testing::ConfigurationWithCodesToCorrect();
+    SetOnlyPresentChannels(radio, {1, 2});
+    codeplug::CodeplugImage slots;
+    for (std::size_t position = 0; position < 2; ++position) {
+        const codeplug::ChannelRecord& record = entered.Channels.Records[position];
+        const std::size_t slot = codeplug::ChannelSlotAddress(record.ChannelNumber);
+        codeplug::EncodeChannelSlot(record, slots, slot);
+        std::ranges::copy(slots.Range(slot, address::kChannelSlotSize), radio.memory.begin() + slot);
+    }
+    ASSERT_TRUE(transfers.StartReadTransfer("3"));
+    radio.Serve(port);
+    ASSERT_EQ(ended, (std::vector<std::pair<TransferKind, bool>>{{TransferKind::ReadConfiguration, true}}));
+
+    const codeplug::Configuration corrected = testing::ToneCodesCorrectedByHand();
+    for (std::size_t position = 0; position < 2; ++position) {
+        const codeplug::ChannelRecord& expected = corrected.Channels.Records[position];
+        const codeplug::ChannelRecord* read = codeplug::FindChannel(state.Config.Channels, expected.ChannelNumber);
+        ASSERT_NE(read, nullptr) << expected.ChannelNumber;
+        EXPECT_EQ(read->RxCtcss, expected.RxCtcss) << expected.ChannelNumber;
+        EXPECT_EQ(read->TxCtcss, expected.TxCtcss) << expected.ChannelNumber;
+        EXPECT_EQ(read->RxDcs, expected.RxDcs) << expected.ChannelNumber;
+        EXPECT_EQ(read->TxDcs, expected.TxDcs) << expected.ChannelNumber;
+    }
+    EXPECT_FALSE(files::IsModified(state.Config, state.File.Snapshot));
+}
+
+TEST_F(LinkFixture, WriteSendsCorrectedCodesAndLeavesTheConfigurationUnmodified) {
+    state.Config = testing::ConfigurationWithCodesToCorrect();
+    files::TakeSnapshot(state.DataFile());
+    const codeplug::Configuration before = state.Config;
+    ASSERT_TRUE(transfers.StartWriteTransfer("3"));
+    radio.Serve(port);
+    ASSERT_EQ(ended, (std::vector<std::pair<TransferKind, bool>>{{TransferKind::WriteConfiguration, true}}));
+    EXPECT_EQ(radio.memory[12], 0);  // receive CTCSS 60 of channel 1
+    EXPECT_EQ(std::vector<std::uint8_t>(radio.memory.begin() + 6870, radio.memory.begin() + 6873),
+              (std::vector<std::uint8_t>{0, 0, 7}));
+    EXPECT_EQ(state.Config, before);
+    EXPECT_FALSE(files::IsModified(state.Config, state.File.Snapshot));
 }
 
 TEST_F(LinkFixture, FailedReadLeavesRecordsAndFileAlone) {

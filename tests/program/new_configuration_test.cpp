@@ -10,6 +10,7 @@
 #include "files/config_record.h"
 #include "files/modified_check.h"
 #include "program/program_state.h"
+#include "support/codes_to_correct.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -152,6 +153,28 @@ TEST(NewConfiguration, FallbackTemplateGetsTheStartChannelsWithoutDoubleNumbers)
     EXPECT_EQ(fresh.state.App.ModelId, "MV38-P");
     EXPECT_EQ(fresh.state.File.DataFileName, "new.dat");
     EXPECT_FALSE(files::IsModified(fresh.state.Config, fresh.state.File.Snapshot));
+}
+
+TEST(NewConfiguration, TemplatesGetTheirToneCodesCorrectedBeforeTheSnapshot) {
+    // Numbers no start channel takes, so that the fallback template keeps the records as well.
+    auto renumbered = [](Configuration config) {
+        for (std::size_t position = 0; position < 3; ++position) config.Channels.Records[position].ChannelNumber += 10;
+        config.ModelText = "MV38-P";
+        config.ModelType = 1;
+        return config;
+    };
+    for (const char* name : {"MV38-P_1.dat", "MV38_0.dat"}) {
+        Fresh fresh;
+        fresh.WriteTemplate(name, renumbered(testing::ConfigurationWithCodesToCorrect()));
+        program::NewConfiguration(fresh.state);
+
+        const Configuration corrected = renumbered(testing::ToneCodesCorrectedByHand());
+        for (std::size_t position = 0; position < 3; ++position) {
+            const ChannelRecord& expected = corrected.Channels.Records[position];
+            EXPECT_EQ(fresh.Record(expected.ChannelNumber), expected) << name << " " << expected.ChannelNumber;
+        }
+        EXPECT_FALSE(files::IsModified(fresh.state.Config, fresh.state.File.Snapshot)) << name;
+    }
 }
 
 TEST(NewConfiguration, UnreadableFallbackTemplateLeavesTheDefaults) {

@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "files/data_file.h"
+#include "files/modified_check.h"
+#include "support/codes_to_correct.h"
 #include "ui/channel_grid.h"
 #include "ui/frm_language.h"
 #include "ui/twips.h"
@@ -67,6 +70,24 @@ private slots:
         QVERIFY(grid.TextMatrix(7, 1).isEmpty());
         QVERIFY(grid.TextMatrix(7, 3).isEmpty());
         QCOMPARE(grid.TextMatrix(8, 1), QString("435.50000"));
+    }
+
+    void showingTheListChangesNoRecord() {
+        testing::MainWindowFixture fixture;
+        fixture.state.Config = testing::ConfigurationWithCodesToCorrect();
+        files::TakeSnapshot(fixture.state.DataFile());
+        const codeplug::Configuration before = fixture.state.Config;
+        auto& window = fixture.Open();
+        window.ReShowGrid(1);
+        window.ReShowGrid(2);
+        window.Form_ReLoad();
+
+        auto& grid = window.Grid();
+        QCOMPARE(grid.TextMatrix(1, 8), QString("62.5"));
+        QCOMPARE(grid.TextMatrix(1, 9), QString("D000N"));
+        QCOMPARE(grid.TextMatrix(2, 8), QString("D000N"));
+        QVERIFY(fixture.state.Config == before);
+        QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
     }
 
     void headingsColoursAndWidths() {
