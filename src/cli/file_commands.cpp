@@ -13,7 +13,6 @@
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
-#include "codeplug/tone_texts.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
 #include "program/new_configuration.h"
@@ -79,8 +78,7 @@ int Decode(Session& session, const std::string& in, const std::string& out) {
     std::copy(bytes->begin(), bytes->end(), state.Image.All().begin());
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     codeplug::DecodeAll(context);
-    codeplug::NormalizeToneCodes(state.Config.Channels);
-    files::TakeSnapshot(state.DataFile());
+    program::AdoptRead(state);
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
 }
 

@@ -6,7 +6,6 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/device_info.h"
-#include "codeplug/tone_texts.h"
 #include "factory/test_recorder.h"
 #include "files/data_file.h"
 #include "files/file_state.h"
@@ -30,16 +29,12 @@ struct ProgramState {
 
     files::DataFileContext DataFile() { return {Config, File, App}; }
 
-    // A completed read makes the configuration an untitled data file that is not modified; its tone
-    // codes are corrected before the snapshot is taken.
-    link::TransferData ForTransfers() {
-        return {App, Image, Config, DeviceBlock, Device, &Recorder, [this] {
-                    codeplug::NormalizeToneCodes(Config.Channels);
-                    File.Untitled = true;
-                    File.DataFileName = App.DefaultDataFileName;
-                    files::TakeSnapshot(DataFile());
-                }};
-    }
+    // What the transfers work on; a completed read is adopted as AdoptRead says.
+    link::TransferData ForTransfers();
 };
+
+// A configuration just decoded from a radio's image becomes the program's: its tone codes are
+// corrected, and it is an untitled data file that is not modified.
+void AdoptRead(ProgramState& state);
 
 }  // namespace mv38::program

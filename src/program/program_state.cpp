@@ -1,0 +1,18 @@
+#include "program/program_state.h"
+
+#include "codeplug/tone_texts.h"
+
+namespace mv38::program {
+
+link::TransferData ProgramState::ForTransfers() {
+    return {App, Image, Config, DeviceBlock, Device, &Recorder, [this] { AdoptRead(*this); }};
+}
+
+void AdoptRead(ProgramState& state) {
+    codeplug::NormalizeToneCodes(state.Config.Channels);
+    state.File.Untitled = true;
+    state.File.DataFileName = state.App.DefaultDataFileName;
+    files::TakeSnapshot(state.DataFile());
+}
+
+}  // namespace mv38::program
