@@ -13,6 +13,7 @@
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/conversion_messages.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
 #include "program/new_configuration.h"
@@ -122,7 +123,9 @@ int Show(Session& session, const std::string& in, const std::string& language) {
                      [](const auto* a, const auto* b) { return a->ChannelNumber < b->ChannelNumber; });
     for (codeplug::ChannelRecord* record : records) {
         std::vector<std::string> row{codeplug::ChannelRowLabel(record->ChannelNumber)};
-        const auto texts = codeplug::ChannelColumnTexts(*record, state.App, session.Prompts);
+        // A frequency the row cannot show is told on stderr as it is met.
+        const auto texts = codeplug::ShowAndTake(codeplug::ChannelColumnTexts(*record, state.App), state.App,
+                                                 session.Prompts);
         for (int column = 1; column <= codeplug::kChannelRecordColumns; ++column) {
             if (column != codeplug::kChannelStepColumn) row.push_back(texts[static_cast<std::size_t>(column - 1)]);
         }
