@@ -9,7 +9,6 @@
 #include "base/number_format.h"
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
 #include "codeplug/conversion_messages.h"
 #include "codeplug/digit_codes.h"
 #include "codeplug/fm_conversions.h"
@@ -33,10 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     codeplug::ShowAndTake(codeplug::RecordToFrequency(record), app, prompts);
     codeplug::ShowAndTake(codeplug::RecordToFrequency(first), app, prompts);
     codeplug::ShowAndTake(codeplug::EntryToRxDisplay(first, second, app), app, prompts);
-    try {
-        codeplug::FrequencyToImageBytes(first);
-    } catch (const codeplug::EncodeFault&) {
-    }
+    codeplug::FrequencyToImageBytes(first);
     for (std::int16_t shift = -1; shift <= 3; ++shift) {
         std::int16_t changed = shift;
         codeplug::ShowAndTake(codeplug::ComputeOffset(first, second, changed, app), app, prompts);

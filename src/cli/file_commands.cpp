@@ -51,7 +51,11 @@ int Encode(Session& session, const std::string& in, const std::string& out) {
     program::ProgramState& state = session.State;
     codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
-    if (!codeplug::EncodeAll(context)) return kExitFailure;
+    const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
+    if (!encoded.Ok) {
+        session.Prompts.ShowEncodeFailure(encoded);
+        return kExitFailure;
+    }
     if (!base::WriteFileReplacing(out, state.Image.All())) {
         ShowFileFault(session);
         return kExitFailure;
@@ -149,10 +153,11 @@ int ExportEpm(Session& session, const std::string& in, const std::string& out, c
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     // As in the automatic-test window, a failing step is reported and the export still written
     // with what the pass got to.
-    const bool encoded = codeplug::EncodeAll(context);
+    const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
+    if (!encoded.Ok) codeplug::ShowEncodeFailure(encoded, session.Prompts);
     const bool written = factory::WriteExportFile(out, recorder, state.Image, session.Prompts);
     recorder.AutoTestActive = false;
-    return written && encoded ? kExitSuccess : kExitFailure;
+    return written && encoded.Ok ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "codeplug/address_map.h"
+#include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/encode_observer.h"
 #include "codeplug/frequency_conversions.h"
+#include "codeplug/gbk_text.h"
 
 namespace mv38::codeplug {
 
@@ -70,8 +72,12 @@ constexpr std::array<WordField, 3> kWordFields{{
 
 using SlotBytes = std::array<std::uint8_t, address::kChannelSlotSize>;
 
-void PutFrequency(SlotBytes& slot, std::size_t offset, const std::array<std::uint8_t, 4>& bytes) {
-    std::copy(bytes.begin(), bytes.end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
+// Stores a frequency field's four bytes; digits that are not all decimal fail, naming the field
+// and its text.
+void PutFrequency(SlotBytes& slot, std::size_t offset, const std::optional<std::array<std::uint8_t, 4>>& bytes,
+                  std::string_view field, std::string_view digits) {
+    if (!bytes) throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
+    std::copy(bytes->begin(), bytes->end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 // The transmit field is not cleaned: only trailing blanks and NULs count as missing digits.
@@ -91,7 +97,8 @@ void PutName(SlotBytes& slot, const ChannelRecord& record) {
             continue;
         }
         const auto code = static_cast<std::uint8_t>(name[i]);
-        if (code >= 0x81 && code <= 0xFE) throw EncodeFault("Name holds a double-byte character: " + name);
+        if (code >= 0x81 && code <= 0xFE)
+            throw EncodeFault("Name \"" + GbkToUtf8Lenient(name) + "\" holds a double-byte character");
         slot[kNameOffset + i] = code;
     }
 }
@@ -119,7 +126,8 @@ FixedText<kNameLength> TakeName(const SlotBytes& slot) {
 
 // InUse and ScanAdd become one bit of a bitmap each.
 bool FlagBit(std::int16_t value, const char* field) {
-    if (value != 0 && value != 1) throw EncodeFault(std::string(field) + " is neither 0 nor 1");
+    if (value != 0 && value != 1)
+        throw EncodeFault(std::string(field) + " " + std::to_string(value) + " is neither 0 nor 1");
     return value == 1;
 }
 
@@ -130,8 +138,11 @@ void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::s
     const auto target = image.Range(slot, address::kChannelSlotSize);
     SlotBytes bytes{};
     bytes[8] = target[8];
-    PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(record.RxFrequency.Clean()));
-    PutFrequency(bytes, kTxOffset, DigitsToImageBytes(TransmitDigits(record)));
+    const std::string receive = record.RxFrequency.Clean();
+    PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(receive), "receive frequency", receive);
+    const std::string_view transmit = TransmitDigits(record);
+    PutFrequency(bytes, kTxOffset, DigitsToImageBytes(transmit), record.Shift == 3 ? "transmit frequency" : "offset",
+                 transmit);
     for (const BitField& field : kBitFields) {
         const std::int16_t value = record.*field.Member;
         if (value < 0 || value >= (1 << field.Width)) {
@@ -202,17 +213,20 @@ void EncodeChannelRegion(CodecContext& context) {
         const ChannelRecord& working = list.Records[static_cast<std::size_t>(position)];
         const int number = working.ChannelNumber;
         const std::size_t slot = ChannelSlotAddress(number);
-        if (IsMemoryChannelNumber(number)) {
-            const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
-            const unsigned bit = static_cast<unsigned>(number - 1) % 8;
-            if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
-            if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
-            if (observer != nullptr) {
-                observer->MarkRange(static_cast<std::int32_t>(slot), static_cast<std::int32_t>(address::kChannelSlotSize));
-                observer->RecordChannel(working, context.App, context.Prompts);
+        EncodePart([number] { return "channel " + ChannelRowLabel(number); }, [&] {
+            if (IsMemoryChannelNumber(number)) {
+                const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
+                const unsigned bit = static_cast<unsigned>(number - 1) % 8;
+                if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
+                if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
+                if (observer != nullptr) {
+                    observer->MarkRange(static_cast<std::int32_t>(slot),
+                                        static_cast<std::int32_t>(address::kChannelSlotSize));
+                    observer->RecordChannel(working, context.App, context.Prompts);
+                }
             }
-        }
-        EncodeChannelSlot(working, context.Image, slot);
+            EncodeChannelSlot(working, context.Image, slot);
+        });
     }
 }
 

@@ -33,17 +33,19 @@ const std::array<RegionStep, 5>& RegionSteps() {
     return steps;
 }
 
-bool EncodeAll(CodecContext& context) {
+EncodeResult EncodeAll(CodecContext& context) {
     for (const RegionStep& step : RegionSteps()) {
         try {
             step.Encode(context);
-        } catch (const std::exception&) {
-            context.Prompts.ShowMessage(std::string(step.FailureMessage), base::kProgramTitle,
-                                        base::MessageIcon::None, base::MessageButtons::Ok);
-            return false;
+        } catch (const std::exception& fault) {
+            return {false, std::string(step.FailureMessage), fault.what()};
         }
     }
-    return true;
+    return {};
+}
+
+void ShowEncodeFailure(const EncodeResult& result, base::Prompts& prompts) {
+    prompts.ShowMessage(result.StepMessage, base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
 void DecodeAll(CodecContext& context) {

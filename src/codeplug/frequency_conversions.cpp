@@ -6,7 +6,6 @@
 #include "base/number_format.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
 #include "codeplug/fixed_text.h"
 
 namespace mv38::codeplug {
@@ -96,13 +95,13 @@ Checked<std::string> TxDisplay(const ChannelRecord& record) {
     return result;
 }
 
-std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
+std::optional<std::array<std::uint8_t, 4>> DigitsToImageBytes(std::string_view digits) {
     std::string padded(digits);
     while (padded.size() < 9) padded.push_back('0');
     const std::string_view last8 = std::string_view(padded).substr(padded.size() - 8);
     // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
     // frequency it cannot show.
-    if (!base::IsDigits(last8)) throw EncodeFault("frequency digit is not decimal: " + padded);
+    if (!base::IsDigits(last8)) return std::nullopt;
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>((last8[2 * i] - '0') * 16 + (last8[2 * i + 1] - '0'));
@@ -110,9 +109,9 @@ std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
     return bytes;
 }
 
-std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
+std::optional<std::array<std::uint8_t, 4>> FrequencyToImageBytes(std::string_view recordText) {
     // Padding eight F to nine characters would leave F0 in the last byte: blank is written whole.
-    if (recordText.empty() || recordText == kBlankRecord) return {0xFF, 0xFF, 0xFF, 0xFF};
+    if (recordText.empty() || recordText == kBlankRecord) return std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF};
     return DigitsToImageBytes(recordText);
 }
 

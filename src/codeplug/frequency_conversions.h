@@ -49,12 +49,12 @@ Checked<std::string> ComputeOffset(std::string_view offsetEntry, std::string_vie
 Checked<std::string> TxDisplay(const ChannelRecord& record);
 
 // Digits to the four image bytes: padded with "0" on the right to nine characters, the last eight
-// go in as digit pairs. Anything there that is not a decimal digit throws EncodeFault.
-std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits);
+// go in as digit pairs. Nothing when one of those is not a decimal digit.
+std::optional<std::array<std::uint8_t, 4>> DigitsToImageBytes(std::string_view digits);
 
 // A cleaned record text to the four image bytes: empty or "FFFFFFFFF" gives FF FF FF FF,
 // anything else goes through DigitsToImageBytes.
-std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText);
+std::optional<std::array<std::uint8_t, 4>> FrequencyToImageBytes(std::string_view recordText);
 
 // The four image bytes as record text ("0" and eight digits), or nothing when they are not all
 // decimal digits (FF FF FF FF among them).

@@ -5,7 +5,6 @@
 #include "base/language_texts.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
 #include "codeplug/conversion_messages.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
@@ -34,8 +33,9 @@ TEST(FrequencyForms, EntryRecordImageAndBack) {
         const std::string record = FrequencyToRecord(c.entry);
         EXPECT_EQ(record, c.record) << c.entry;
         const auto bytes = FrequencyToImageBytes(record);
-        EXPECT_EQ(bytes, c.bytes) << c.entry;
-        const auto back = ImageBytesToFrequency(bytes);
+        ASSERT_TRUE(bytes.has_value()) << c.entry;
+        EXPECT_EQ(*bytes, c.bytes) << c.entry;
+        const auto back = ImageBytesToFrequency(*bytes);
         ASSERT_TRUE(back.has_value()) << c.entry;
         const Checked<std::string> display = RecordToFrequency(*back);
         EXPECT_EQ(display.Value, c.display) << c.entry;
@@ -48,7 +48,7 @@ TEST(FrequencyForms, BlankAndInvalidForms) {
     EXPECT_EQ(FrequencyToRecord("abc"), "");
     EXPECT_EQ(FrequencyToImageBytes(""), (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(FrequencyToImageBytes("FFFFFFFFF"), (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_THROW(FrequencyToImageBytes("0136 2500"), EncodeFault);
+    EXPECT_EQ(FrequencyToImageBytes("0136 2500"), std::nullopt);
     const std::array<std::uint8_t, 4> blank{0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_FALSE(ImageBytesToFrequency(blank).has_value());
     const std::array<std::uint8_t, 4> halfHex{0x13, 0x6A, 0x25, 0x00};
