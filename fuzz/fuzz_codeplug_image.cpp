@@ -24,7 +24,7 @@ constexpr std::string_view kFiveToneStep = "SetCommDataBy5ToneError";
 // Decodes the image, clears it and encodes every step again; returns which steps refused.
 std::array<bool, 5> Round(codeplug::CodecContext& context) {
     codeplug::DecodeAll(context);
-    codeplug::ClearImage(context.Image, &context.Recorder);
+    codeplug::ClearImage(context.Image, context.Observer);
     std::array<bool, 5> refused{};
     for (std::size_t i = 0; i < codeplug::RegionSteps().size(); ++i) {
         const codeplug::RegionStep& step = codeplug::RegionSteps()[i];

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakePort port;
     testing::ManualTimer timer;
     testing::TestRadio radio;
-    link::Transfers transfers(*state, prompts, port, timer);
+    link::Transfers transfers(state->ForTransfers(), prompts, port, timer);
     int endings = 0;
     transfers.Hooks.Ended = [&](link::TransferKind, bool) { ++endings; };
 
