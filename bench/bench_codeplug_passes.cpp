@@ -78,9 +78,9 @@ void EncodeAllFullConfiguration(benchmark::State& state) {
     Passes passes;
     for (auto _ : state) {
         ClearImage(passes.image, &passes.recorder);
-        const bool ok = EncodeAll(passes.context);
-        benchmark::DoNotOptimize(ok);
-        if (!ok) state.SkipWithError(passes.prompts.messages.back().text.c_str());
+        const EncodeResult result = EncodeAll(passes.context);
+        benchmark::DoNotOptimize(result);
+        if (!result.Ok) state.SkipWithError(result.Detail.c_str());
     }
 }
 BENCHMARK(EncodeAllFullConfiguration);
@@ -88,7 +88,7 @@ BENCHMARK(EncodeAllFullConfiguration);
 void DecodeAllFullConfiguration(benchmark::State& state) {
     Passes passes;
     ClearImage(passes.image, &passes.recorder);
-    if (!EncodeAll(passes.context)) state.SkipWithError(passes.prompts.messages.back().text.c_str());
+    if (const EncodeResult result = EncodeAll(passes.context); !result.Ok) state.SkipWithError(result.Detail.c_str());
     for (auto _ : state) {
         DecodeAll(passes.context);
         benchmark::DoNotOptimize(passes.config);

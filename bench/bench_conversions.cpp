@@ -11,7 +11,6 @@
 #include "codeplug/channel_record.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
-#include "support/scripted_prompts.h"
 
 namespace {
 
@@ -48,11 +47,10 @@ base::AppState ProgramAppState() {
 void RunConversions(benchmark::State& run, std::int16_t toneType) {
     const base::AppState app = ProgramAppState();
     std::vector<codeplug::ChannelRecord> channels = Channels(toneType);
-    testing::ScriptedPrompts prompts;
     for (auto _ : run) {
         for (codeplug::ChannelRecord& record : channels) {
-            benchmark::DoNotOptimize(codeplug::RecordToFrequency(record.RxFrequency.Raw(), prompts));
-            benchmark::DoNotOptimize(codeplug::TxDisplay(record, prompts));
+            benchmark::DoNotOptimize(codeplug::RecordToFrequency(record.RxFrequency.Raw()));
+            benchmark::DoNotOptimize(codeplug::TxDisplay(record));
             benchmark::DoNotOptimize(codeplug::ToneItemText(codeplug::ToneItemKind::Decode, record, app));
             benchmark::DoNotOptimize(codeplug::ToneItemText(codeplug::ToneItemKind::Encode, record, app));
         }

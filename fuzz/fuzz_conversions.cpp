@@ -9,7 +9,7 @@
 #include "base/number_format.h"
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
+#include "codeplug/conversion_messages.h"
 #include "codeplug/digit_codes.h"
 #include "codeplug/fm_conversions.h"
 #include "codeplug/frequency_conversions.h"
@@ -27,29 +27,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app.ProgramFolder = "/nonexistent/mv38";
     testing::ScriptedPrompts prompts;
 
+    // What the checks report goes through the same boxes a window shows.
     const std::string record = codeplug::FrequencyToRecord(first);
-    codeplug::RecordToFrequency(record, prompts);
-    codeplug::RecordToFrequency(first, prompts);
-    codeplug::EntryToRxDisplay(first, second, app, prompts);
-    try {
-        codeplug::FrequencyToImageBytes(first);
-    } catch (const codeplug::EncodeFault&) {
-    }
+    codeplug::ShowAndTake(codeplug::RecordToFrequency(record), app, prompts);
+    codeplug::ShowAndTake(codeplug::RecordToFrequency(first), app, prompts);
+    codeplug::ShowAndTake(codeplug::EntryToRxDisplay(first, second, app), app, prompts);
+    codeplug::FrequencyToImageBytes(first);
     for (std::int16_t shift = -1; shift <= 3; ++shift) {
         std::int16_t changed = shift;
-        codeplug::ComputeOffset(first, second, changed, app, prompts);
+        codeplug::ShowAndTake(codeplug::ComputeOffset(first, second, changed, app), app, prompts);
     }
     codeplug::ChannelRecord channel;
     channel.RxFrequency = first;
     channel.TxValue = second;
     for (std::int16_t shift = 0; shift <= 3; ++shift) {
         channel.Shift = shift;
-        codeplug::TxDisplay(channel, prompts);
+        codeplug::ShowAndTake(codeplug::TxDisplay(channel), app, prompts);
     }
 
     codeplug::FmToRecord(first);
-    codeplug::CheckFmFrequency(first, app, prompts);
-    codeplug::FmRecordToDisplay(first, prompts);
+    codeplug::ShowAndTake(codeplug::CheckFmFrequency(first, app), app, prompts);
+    codeplug::ShowAndTake(codeplug::FmRecordToDisplay(first), app, prompts);
 
     codeplug::DisplayToDigits(codeplug::DigitsToDisplay(first));
     codeplug::RepeatMarkFor(first, second);

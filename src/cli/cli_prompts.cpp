@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "codeplug/codeplug_passes.h"
+
 namespace mv38::cli {
 
 base::MessageAnswer CliPrompts::ShowMessage(const std::string& text, const std::string&, base::MessageIcon,
@@ -35,5 +37,10 @@ void CliPrompts::SetProgress(int percent) {
 }
 
 void CliPrompts::CloseProgress() {}
+
+void CliPrompts::ShowEncodeFailure(const codeplug::EncodeResult& result) {
+    const std::string line = result.Detail.empty() ? result.StepMessage : result.StepMessage + ": " + result.Detail;
+    ShowMessage(line, base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
+}
 
 }  // namespace mv38::cli

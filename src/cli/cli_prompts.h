@@ -5,6 +5,10 @@
 
 #include "base/prompts.h"
 
+namespace mv38::codeplug {
+struct EncodeResult;
+}  // namespace mv38::codeplug
+
 namespace mv38::cli {
 
 // Prompts for a terminal without questions: every message goes to stderr, a question takes the
@@ -26,6 +30,10 @@ public:
     void OpenProgress(const std::string& title, const std::string& label) override;
     void SetProgress(int percent) override;
     void CloseProgress() override;
+
+    // A failed encode pass on one line: the step's message, a colon and what the fault was
+    // (channel, field and value), which a window leaves out.
+    void ShowEncodeFailure(const codeplug::EncodeResult& result);
 };
 
 }  // namespace mv38::cli

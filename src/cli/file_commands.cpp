@@ -13,6 +13,7 @@
 #include "codeplug/band_versions.h"
 #include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/conversion_messages.h"
 #include "factory/export_file.h"
 #include "files/data_file.h"
 #include "program/new_configuration.h"
@@ -50,7 +51,11 @@ int Encode(Session& session, const std::string& in, const std::string& out) {
     program::ProgramState& state = session.State;
     codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
-    if (!codeplug::EncodeAll(context)) return kExitFailure;
+    const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
+    if (!encoded.Ok) {
+        session.Prompts.ShowEncodeFailure(encoded);
+        return kExitFailure;
+    }
     if (!base::WriteFileReplacing(out, state.Image.All())) {
         ShowFileFault(session);
         return kExitFailure;
@@ -122,7 +127,9 @@ int Show(Session& session, const std::string& in, const std::string& language) {
                      [](const auto* a, const auto* b) { return a->ChannelNumber < b->ChannelNumber; });
     for (const codeplug::ChannelRecord* record : records) {
         std::vector<std::string> row{codeplug::ChannelRowLabel(record->ChannelNumber)};
-        const auto texts = codeplug::ChannelColumnTexts(*record, state.App, session.Prompts);
+        // A frequency the row cannot show is told on stderr as it is met.
+        const auto texts = codeplug::ShowAndTake(codeplug::ChannelColumnTexts(*record, state.App), state.App,
+                                                 session.Prompts);
         for (int column = 1; column <= codeplug::kChannelRecordColumns; ++column) {
             if (column != codeplug::kChannelStepColumn) row.push_back(texts[static_cast<std::size_t>(column - 1)]);
         }
@@ -146,10 +153,11 @@ int ExportEpm(Session& session, const std::string& in, const std::string& out, c
     codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
     // As in the automatic-test window, a failing step is reported and the export still written
     // with what the pass got to.
-    const bool encoded = codeplug::EncodeAll(context);
+    const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
+    if (!encoded.Ok) codeplug::ShowEncodeFailure(encoded, session.Prompts);
     const bool written = factory::WriteExportFile(out, recorder, state.Image, session.Prompts);
     recorder.AutoTestActive = false;
-    return written && encoded ? kExitSuccess : kExitFailure;
+    return written && encoded.Ok ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

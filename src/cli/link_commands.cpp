@@ -10,6 +10,7 @@
 #include "cli/link_prompts.h"
 #include "cli/link_trace_file.h"
 #include "cli/text_table.h"
+#include "codeplug/codeplug_passes.h"
 #include "codeplug/fixed_text.h"
 #include "files/data_file.h"
 #include "link/qt/reply_timer.h"
@@ -58,6 +59,9 @@ bool RunTransfer(Session& session, const LinkOptions& options, LinkPrompts& prom
         ended = true;
         succeeded = success;
         loop.quit();
+    };
+    transfers.Hooks.EncodeFailed = [&prompts](const codeplug::EncodeResult& result) {
+        prompts.ShowEncodeFailure(result);
     };
     if (!(transfers.*start)(options.port)) return false;
     if (!ended) loop.exec();

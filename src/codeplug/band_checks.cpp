@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/app_state.h"
-#include "codeplug/conversion_messages.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -25,29 +24,26 @@ std::optional<int> TransmitBand(double tx, const base::BandTable& bands) {
 
 }  // namespace
 
-double CheckRxFrequency(double frequency, double fallback, const base::AppState& app,
-                        base::Prompts& prompts) {
+Checked<double> CheckRxFrequency(double frequency, double fallback, const base::AppState& app) {
     const base::BandTable& bands = app.Bands;
-    if (ReceiveBand(frequency, bands)) return frequency;
-    ShowOutOfBandMessage(app, prompts);
-    if (fallback != 0.0) return fallback;
+    if (ReceiveBand(frequency, bands)) return {frequency};
+    if (fallback != 0.0) return {fallback, {Diagnostic::OutOfBand}};
     const double limits[] = {bands.RxLow[0], bands.RxHigh[0], bands.RxLow[1], bands.RxHigh[1]};
     double nearest = limits[0];
     for (const double limit : limits) {
         if (std::fabs(frequency - limit) < std::fabs(frequency - nearest)) nearest = limit;
     }
-    return nearest;
+    return {nearest, {Diagnostic::OutOfBand}};
 }
 
-double CheckTxFrequency(double tx, double rx, const base::AppState& app, base::Prompts& prompts) {
+Checked<double> CheckTxFrequency(double tx, double rx, const base::AppState& app) {
     const base::BandTable& bands = app.Bands;
     const auto band = ReceiveBand(rx, bands);
-    if (!band) return rx;
+    if (!band) return {rx};
     const double low = bands.TxLow[*band];
     const double high = bands.TxHigh[*band];
-    if (low <= tx && tx <= high) return tx;
-    ShowOutOfBandMessage(app, prompts);
-    return std::fabs(tx - high) < std::fabs(tx - low) ? high : low;
+    if (low <= tx && tx <= high) return {tx};
+    return {std::fabs(tx - high) < std::fabs(tx - low) ? high : low, {Diagnostic::OutOfBand}};
 }
 
 bool SameBand(double rx, double tx, const base::BandTable& bands) {

@@ -10,10 +10,12 @@
 
 #include "base/number_format.h"
 #include "codeplug/address_map.h"
+#include "codeplug/channel_row_texts.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/encode_observer.h"
 #include "codeplug/frequency_conversions.h"
+#include "codeplug/gbk_text.h"
 
 namespace mv38::codeplug {
 
@@ -71,8 +73,12 @@ constexpr std::array<WordField, 3> kWordFields{{
 
 using SlotBytes = std::array<std::uint8_t, address::kChannelSlotSize>;
 
-void PutFrequency(SlotBytes& slot, std::size_t offset, const std::array<std::uint8_t, 4>& bytes) {
-    std::copy(bytes.begin(), bytes.end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
+// Stores a frequency field's four bytes; digits that are not all decimal fail, naming the field
+// and its text.
+void PutFrequency(SlotBytes& slot, std::size_t offset, const std::optional<std::array<std::uint8_t, 4>>& bytes,
+                  std::string_view field, std::string_view digits) {
+    if (!bytes) throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
+    std::copy(bytes->begin(), bytes->end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 // The transmit field is not cleaned: only trailing blanks and NULs count as missing digits.
@@ -83,13 +89,17 @@ std::string_view TransmitDigits(const ChannelRecord& record) {
 }
 
 // A record's frequency digits as a number of 10 Hz steps, padded on the right as the slot pads them.
-std::int64_t TenHertzSteps(std::string_view digits, const char* field) {
+std::int64_t TenHertzSteps(std::string_view digits, std::string_view field) {
     std::string padded(digits);
     while (padded.size() < 9) padded.push_back('0');
-    if (!base::IsDigits(padded)) throw EncodeFault(std::string(field) + " is not decimal: " + padded);
+    if (!base::IsDigits(padded)) throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
     std::int64_t steps = 0;
     for (const char digit : padded) steps = steps * 10 + (digit - '0');
     return steps;
+}
+
+bool IsTrfWithShift(const ChannelRecord& record) {
+    return record.ChannelNumber == address::kTrfNumber && record.Shift >= 0 && record.Shift <= 2;
 }
 
 // The radio keeps no shift for the TRF channel: its transmit bytes always hold the transmit
@@ -99,9 +109,9 @@ std::array<std::uint8_t, 4> TrfTransmitBytes(const ChannelRecord& record) {
     constexpr std::array<std::uint8_t, 4> kNone{0xFF, 0xFF, 0xFF, 0xFF};
     const std::string receive = record.RxFrequency.Clean();
     if (FrequencyToImageBytes(receive) == kNone) return kNone;
-    std::int64_t transmit = TenHertzSteps(receive, "RxFrequency");
+    std::int64_t transmit = TenHertzSteps(receive, "receive frequency");
     if (record.Shift != 0) {
-        const std::int64_t offset = TenHertzSteps(TransmitDigits(record), "TxValue");
+        const std::int64_t offset = TenHertzSteps(TransmitDigits(record), "offset");
         transmit += record.Shift == 1 ? offset : -offset;
     }
     constexpr std::int64_t kEightDigits = 100000000;
@@ -110,12 +120,13 @@ std::array<std::uint8_t, 4> TrfTransmitBytes(const ChannelRecord& record) {
     }
     std::string digits = std::to_string(transmit);
     digits.insert(0, 9 - digits.size(), '0');
-    return DigitsToImageBytes(digits);
+    return *DigitsToImageBytes(digits);
 }
 
-std::array<std::uint8_t, 4> TransmitBytes(const ChannelRecord& record) {
-    const bool trfWithShift = record.ChannelNumber == address::kTrfNumber && record.Shift >= 0 && record.Shift <= 2;
-    return trfWithShift ? TrfTransmitBytes(record) : DigitsToImageBytes(TransmitDigits(record));
+// Nothing when the transmit field's digits are not decimal.
+std::optional<std::array<std::uint8_t, 4>> TransmitBytes(const ChannelRecord& record) {
+    if (IsTrfWithShift(record)) return TrfTransmitBytes(record);
+    return DigitsToImageBytes(TransmitDigits(record));
 }
 
 // The radio shows one byte per character; a character that takes two bytes in the code page
@@ -128,7 +139,8 @@ void PutName(SlotBytes& slot, const ChannelRecord& record) {
             continue;
         }
         const auto code = static_cast<std::uint8_t>(name[i]);
-        if (code >= 0x81 && code <= 0xFE) throw EncodeFault("Name holds a double-byte character: " + name);
+        if (code >= 0x81 && code <= 0xFE)
+            throw EncodeFault("Name \"" + GbkToUtf8Lenient(name) + "\" holds a double-byte character");
         slot[kNameOffset + i] = code;
     }
 }
@@ -156,7 +168,8 @@ FixedText<kNameLength> TakeName(const SlotBytes& slot) {
 
 // InUse and ScanAdd become one bit of a bitmap each.
 bool FlagBit(std::int16_t value, const char* field) {
-    if (value != 0 && value != 1) throw EncodeFault(std::string(field) + " is neither 0 nor 1");
+    if (value != 0 && value != 1)
+        throw EncodeFault(std::string(field) + " " + std::to_string(value) + " is neither 0 nor 1");
     return value == 1;
 }
 
@@ -167,8 +180,11 @@ void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::s
     const auto target = image.Range(slot, address::kChannelSlotSize);
     SlotBytes bytes{};
     bytes[8] = target[8];
-    PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(record.RxFrequency.Clean()));
-    PutFrequency(bytes, kTxOffset, TransmitBytes(record));
+    const std::string receive = record.RxFrequency.Clean();
+    PutFrequency(bytes, kRxOffset, FrequencyToImageBytes(receive), "receive frequency", receive);
+    const bool transmitFrequency = record.Shift == 3 || IsTrfWithShift(record);
+    PutFrequency(bytes, kTxOffset, TransmitBytes(record), transmitFrequency ? "transmit frequency" : "offset",
+                 TransmitDigits(record));
     for (const BitField& field : kBitFields) {
         const std::int16_t value = record.*field.Member;
         if (value < 0 || value >= (1 << field.Width)) {
@@ -239,17 +255,20 @@ void EncodeChannelRegion(CodecContext& context) {
         const ChannelRecord& working = list.Records[static_cast<std::size_t>(position)];
         const int number = working.ChannelNumber;
         const std::size_t slot = ChannelSlotAddress(number);
-        if (IsMemoryChannelNumber(number)) {
-            const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
-            const unsigned bit = static_cast<unsigned>(number - 1) % 8;
-            if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
-            if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
-            if (observer != nullptr) {
-                observer->MarkRange(static_cast<std::int32_t>(slot), static_cast<std::int32_t>(address::kChannelSlotSize));
-                observer->RecordChannel(working, context.App, context.Prompts);
+        EncodePart([number] { return "channel " + ChannelRowLabel(number); }, [&] {
+            if (IsMemoryChannelNumber(number)) {
+                const std::size_t byte = static_cast<std::size_t>(number - 1) / 8;
+                const unsigned bit = static_cast<unsigned>(number - 1) % 8;
+                if (FlagBit(working.InUse, "InUse")) context.Image.SetBit(address::kPresentBitmap + byte, bit);
+                if (FlagBit(working.ScanAdd, "ScanAdd")) context.Image.SetBit(address::kScanAddBitmap + byte, bit);
+                if (observer != nullptr) {
+                    observer->MarkRange(static_cast<std::int32_t>(slot),
+                                        static_cast<std::int32_t>(address::kChannelSlotSize));
+                    observer->RecordChannel(working, context.App, context.Prompts);
+                }
             }
-        }
-        EncodeChannelSlot(working, context.Image, slot);
+            EncodeChannelSlot(working, context.Image, slot);
+        });
     }
 }
 

@@ -27,11 +27,12 @@ std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const b
     };
 }
 
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(const ChannelRecord& record, const base::AppState& app,
-                                                                  base::Prompts& prompts) {
-    return {
-        RecordToFrequency(record.RxFrequency.Clean(), prompts),
-        TxDisplay(record, prompts),
+Checked<std::array<std::string, kChannelRecordColumns>> ChannelColumnTexts(const ChannelRecord& record,
+                                                                           const base::AppState& app) {
+    Checked<std::array<std::string, kChannelRecordColumns>> texts;
+    texts.Value = {
+        texts.Take(RecordToFrequency(record.RxFrequency.Clean())),
+        texts.Take(TxDisplay(record)),
         GbkToUtf8Lenient(record.Name.Clean()),
         FieldItemText(FieldItemKind::Step, record.Step, app),
         FieldItemText(FieldItemKind::WN, record.Bandwidth, app),
@@ -41,6 +42,7 @@ std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(const ChannelR
         ToneItemText(ToneItemKind::Encode, record, app),
         ToneItemText(ToneItemKind::OptSig, record, app),
     };
+    return texts;
 }
 
 }  // namespace mv38::codeplug

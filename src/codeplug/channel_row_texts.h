@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "codeplug/diagnostic.h"
+
 namespace mv38::base {
 struct AppState;
-class Prompts;
 }  // namespace mv38::base
 
 namespace mv38::codeplug {
@@ -25,8 +26,8 @@ std::string ChannelRowLabel(int row);
 // (CR LF between them).
 std::array<std::string, kChannelRecordColumns + 1> ChannelColumnHeadings(const base::AppState& app);
 
-// The texts of columns 1..10 for a record, in UTF-8.
-std::array<std::string, kChannelRecordColumns> ChannelColumnTexts(const ChannelRecord& record, const base::AppState& app,
-                                                                  base::Prompts& prompts);
+// The texts of columns 1..10 for a record, in UTF-8, with what the frequency cells have to tell.
+Checked<std::array<std::string, kChannelRecordColumns>> ChannelColumnTexts(const ChannelRecord& record,
+                                                                           const base::AppState& app);
 
 }  // namespace mv38::codeplug

@@ -27,11 +27,23 @@ struct CodecContext {
     EncodeObserver* ObserverFor(EncodeGroup group) const;
 };
 
-// Thrown by an encoder for a value its region cannot hold; the pass turns it into the step's
+// Thrown by an encoder for a value its region cannot hold. Its text says which field and value
+// ("receive frequency \"04A500000\" is not decimal"); the pass keeps it beside the step's
 // failure message.
 class EncodeFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Encodes one part of a region (a channel, a code); a fault is thrown again with the part's name,
+// which partName gives only then, in front: "channel 17: receive frequency ...".
+template <typename PartName, typename Encode>
+void EncodePart(PartName&& partName, Encode&& encode) {
+    try {
+        encode();
+    } catch (const EncodeFault& fault) {
+        throw EncodeFault(std::string(partName()) + ": " + fault.what());
+    }
+}
 
 }  // namespace mv38::codeplug

@@ -40,20 +40,22 @@ void PrepareForEncode(Configuration& config) {
     NormalizeIdCode(config.Settings.Dtmf);
 }
 
-bool EncodeAll(CodecContext& context) {
+EncodeResult EncodeAll(CodecContext& context) {
     Configuration prepared = context.Config;
     PrepareForEncode(prepared);
     CodecContext encoding{context.Image, prepared, context.Observer, context.App, context.Prompts};
     for (const RegionStep& step : RegionSteps()) {
         try {
             step.Encode(encoding);
-        } catch (const std::exception&) {
-            context.Prompts.ShowMessage(std::string(step.FailureMessage), base::kProgramTitle,
-                                        base::MessageIcon::None, base::MessageButtons::Ok);
-            return false;
+        } catch (const std::exception& fault) {
+            return {false, std::string(step.FailureMessage), fault.what()};
         }
     }
-    return true;
+    return {};
+}
+
+void ShowEncodeFailure(const EncodeResult& result, base::Prompts& prompts) {
+    prompts.ShowMessage(result.StepMessage, base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
 void DecodeAll(CodecContext& context) {

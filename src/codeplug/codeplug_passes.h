@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "codeplug/codec_context.h"
@@ -27,10 +28,22 @@ const std::array<RegionStep, 5>& RegionSteps();
 // (NormalizeIdCode).
 void PrepareForEncode(Configuration& config);
 
+// How an encode pass ended. A failed step gives its message, the text a window shows
+// ("SetCommDataByFrequencyError"), and the fault's detail: which record, field and value
+// ("channel 17: receive frequency \"04A500000\" is not decimal").
+struct EncodeResult {
+    bool Ok = true;
+    std::string StepMessage;
+    std::string Detail;
+};
+
 // Runs the region encoders in order over a copy of the configuration made ready by
 // PrepareForEncode, so an encode never changes the configuration it is given; the first encoder
-// that fails shows its message (OK button only) and stops the pass. Returns EncodeOk.
-bool EncodeAll(CodecContext& context);
+// that fails stops the pass. Tells nothing: the caller shows or prints the result.
+EncodeResult EncodeAll(CodecContext& context);
+
+// A failed pass as a window tells it: the step's message alone, OK button only.
+void ShowEncodeFailure(const EncodeResult& result, base::Prompts& prompts);
 
 // Runs the region decoders in order; decoding never fails.
 void DecodeAll(CodecContext& context);

@@ -5,14 +5,22 @@
 
 namespace mv38::codeplug {
 
-void ShowOutOfBandMessage(const base::AppState& app, base::Prompts& prompts) {
-    prompts.ShowMessage(base::GetLangText(app, 2001), base::kProgramTitle, base::MessageIcon::Warning,
-                        base::MessageButtons::Ok);
+std::string DiagnosticText(Diagnostic diagnostic, const base::AppState& app) {
+    switch (diagnostic) {
+        case Diagnostic::OutOfBand: return base::GetLangText(app, 2001);
+        case Diagnostic::NotNumeric: return "Not IsNumeric";
+    }
+    return {};
 }
 
-void ShowNotNumericMessage(base::Prompts& prompts) {
-    prompts.ShowMessage("Not IsNumeric", base::kProgramTitle, base::MessageIcon::None,
-                        base::MessageButtons::Ok);
+void ShowDiagnostic(Diagnostic diagnostic, const base::AppState& app, base::Prompts& prompts) {
+    const base::MessageIcon icon =
+        diagnostic == Diagnostic::OutOfBand ? base::MessageIcon::Warning : base::MessageIcon::None;
+    prompts.ShowMessage(DiagnosticText(diagnostic, app), base::kProgramTitle, icon, base::MessageButtons::Ok);
+}
+
+void ShowDiagnostics(const std::vector<Diagnostic>& diagnostics, const base::AppState& app, base::Prompts& prompts) {
+    for (const Diagnostic diagnostic : diagnostics) ShowDiagnostic(diagnostic, app, prompts);
 }
 
 }  // namespace mv38::codeplug

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "codeplug/byte_value.h"
 #include "codeplug/codeplug_image.h"
@@ -42,9 +43,10 @@ bool IsDtmfLetter(long value) { return value >= 10 && value <= 15; }
 
 std::size_t CodeAddress(std::size_t index) { return address::kDtmf + kCodeSlotSize * index; }
 
-// A count above 16 leaves the code out entirely, as the radio cannot hold it.
+// A count above 16 leaves the code out entirely, as the radio cannot hold it. A fault names the
+// code as its field.
 template <std::size_t N>
-void WriteCode(CodeplugImage& image, const DtmfCode<N>& code, std::size_t start,
+void WriteCode(CodeplugImage& image, const DtmfCode<N>& code, std::string_view field, std::size_t start,
                std::optional<std::size_t> presenceBit = std::nullopt) {
     const std::string digits = code.Digits.Clean();
     std::size_t count = code.Count > 0 && code.Count <= static_cast<int>(kMaxCodeDigits)
@@ -58,7 +60,9 @@ void WriteCode(CodeplugImage& image, const DtmfCode<N>& code, std::size_t start,
         std::uint8_t value = kNoDigit;
         if (j < count) {
             const std::optional<std::uint8_t> digit = HexDigitValue(digits[j]);
-            if (!digit) throw EncodeFault(std::string("DTMF digit '") + digits[j] + "' is not hexadecimal");
+            if (!digit)
+                throw EncodeFault(std::string(field) + " \"" + digits + "\": digit '" + digits[j] +
+                                  "' is not hexadecimal");
             value = *digit;
         }
         image.SetByte(start + j, value);
@@ -101,25 +105,27 @@ void EncodeDtmf(CodecContext& context) {
     image.SetByte(kParam1, IsDtmfLetter(live.DtmfParam1) ? static_cast<std::uint8_t>(live.DtmfParam1)
                                                          : static_cast<std::uint8_t>(kDefaultSeparator));
     image.SetByte(kParam2, IsDtmfLetter(live.DtmfParam2) ? static_cast<std::uint8_t>(live.DtmfParam2) : kNoDigit);
-    image.SetByte(kParam3, live.DtmfParam3 > 2 ? 0 : ByteValue(live.DtmfParam3));
-    image.SetByte(kParam5, ByteValue(live.DtmfParam5));
-    image.SetByte(kParam4, live.DtmfParam4 > 250 ? 0 : ByteValue(live.DtmfParam4));
-    image.SetByte(kParam6, ByteValue(live.DtmfParam6));
+    image.SetByte(kParam3, live.DtmfParam3 > 2 ? 0 : ByteValue(live.DtmfParam3, "DtmfParam3"));
+    image.SetByte(kParam5, ByteValue(live.DtmfParam5, "DtmfParam5"));
+    image.SetByte(kParam4, live.DtmfParam4 > 250 ? 0 : ByteValue(live.DtmfParam4, "DtmfParam4"));
+    image.SetByte(kParam6, ByteValue(live.DtmfParam6, "DtmfParam6"));
 
     const std::string identity = NormalisedIdentity(live.IdCode);
     for (std::size_t k = 0; k < kIdDigits; ++k) {
         image.SetByte(kIdCode + k, static_cast<std::uint8_t>(identity[k] - '0'));
     }
 
-    image.SetByte(kParam9, ByteValue(live.DtmfParam9));
-    image.SetByte(kParam7, ByteValue(live.DtmfParam7));
-    image.SetByte(kParam8, ByteValue(live.DtmfParam8));
+    image.SetByte(kParam9, ByteValue(live.DtmfParam9, "DtmfParam9"));
+    image.SetByte(kParam7, ByteValue(live.DtmfParam7, "DtmfParam7"));
+    image.SetByte(kParam8, ByteValue(live.DtmfParam8, "DtmfParam8"));
 
-    WriteCode(image, live.ExtraCode1, kExtraCode1);
-    WriteCode(image, live.ExtraCode2, kExtraCode2);
-    WriteCode(image, live.ExtraCode4, kExtraCode4);
-    WriteCode(image, live.ExtraCode3, kExtraCode3);
-    for (std::size_t i = 0; i < live.DtmfCodes.size(); ++i) WriteCode(image, live.DtmfCodes[i], CodeAddress(i), i);
+    WriteCode(image, live.ExtraCode1, "ExtraCode1", kExtraCode1);
+    WriteCode(image, live.ExtraCode2, "ExtraCode2", kExtraCode2);
+    WriteCode(image, live.ExtraCode4, "ExtraCode4", kExtraCode4);
+    WriteCode(image, live.ExtraCode3, "ExtraCode3", kExtraCode3);
+    for (std::size_t i = 0; i < live.DtmfCodes.size(); ++i) {
+        WriteCode(image, live.DtmfCodes[i], "DtmfCodes[" + std::to_string(i) + "]", CodeAddress(i), i);
+    }
 
     if (EncodeObserver* observer = context.ObserverFor(EncodeGroup::Dtmf)) {
         observer->MarkRange(address::kDtmfInOptions, address::kDtmfInOptionsSize);

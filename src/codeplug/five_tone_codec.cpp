@@ -65,7 +65,7 @@ std::string ToneDigits(const std::string& digits, std::size_t count) {
 
 void RequireDigitCount(std::size_t count, std::size_t width) {
     if (count > width)
-        throw EncodeFault("digit count " + std::to_string(count) + " exceeds " + std::to_string(width));
+        throw EncodeFault("DigitCount " + std::to_string(count) + " exceeds " + std::to_string(width));
 }
 
 std::uint8_t TonePeriodOrStandard(std::uint8_t period) {
@@ -99,7 +99,7 @@ void EncodeOwnId(const FiveToneRecord& record, CodeplugImage& image) {
     const std::string ownId = record.SelfId.Clean();
     const std::size_t used = std::min<std::size_t>(record.SelfIdLength, kOwnIdWidth);
     if (used > 0 && (ownId.size() < used || !IsDecimalDigits(std::string_view(ownId).substr(0, used))))
-        throw EncodeFault("own ID '" + ownId + "' is not " + std::to_string(used) + " decimal digits");
+        throw EncodeFault("SelfId \"" + ownId + "\" is not " + std::to_string(used) + " decimal digits");
     for (std::size_t i = 0; i < kOwnIdWidth; ++i)
         image.SetByte(kOwnIdAt + i, i < used ? static_cast<std::uint8_t>(ownId[i] - '0') : 0);
 }
@@ -188,15 +188,20 @@ void EncodeFiveTone(CodecContext& context) {
     image.SetByte(kTimeBAt, record.TimeB);
     image.SetByte(kValueDAt, record.ValueD);
     image.SetByte(kTimeCAt, record.TimeC);
-    image.SetByte(kFirstDigitDelayAt, ByteValue(record.FirstDigitDelay));
-    image.SetByte(kSideToneAt, ByteValue(record.SideTone));
-    image.SetByte(kAniSeparatorAt, ByteValue(record.AniSeparator));
-    image.SetByte(kPauseCodeRangeAt, ByteValue(record.PauseCodeRange));
-    image.SetByte(kPauseTimeAt, ByteValue(record.PauseTime));
+    image.SetByte(kFirstDigitDelayAt, ByteValue(record.FirstDigitDelay, "FirstDigitDelay"));
+    image.SetByte(kSideToneAt, ByteValue(record.SideTone, "SideTone"));
+    image.SetByte(kAniSeparatorAt, ByteValue(record.AniSeparator, "AniSeparator"));
+    image.SetByte(kPauseCodeRangeAt, ByteValue(record.PauseCodeRange, "PauseCodeRange"));
+    image.SetByte(kPauseTimeAt, ByteValue(record.PauseTime, "PauseTime"));
 
-    EncodeCallCode(record.PttIdBegin, image, address::kFiveTonePttIdBegin, false);
-    EncodeCallCode(record.PttIdEnd, image, address::kFiveTonePttIdEnd, false);
-    for (std::size_t i = 0; i < record.InfoCodes.size(); ++i) EncodeInfoCode(record.InfoCodes[i], image, InfoSlot(i));
+    EncodePart([] { return "PttIdBegin"; },
+               [&] { EncodeCallCode(record.PttIdBegin, image, address::kFiveTonePttIdBegin, false); });
+    EncodePart([] { return "PttIdEnd"; },
+               [&] { EncodeCallCode(record.PttIdEnd, image, address::kFiveTonePttIdEnd, false); });
+    for (std::size_t i = 0; i < record.InfoCodes.size(); ++i) {
+        EncodePart([i] { return "InfoCodes[" + std::to_string(i) + "]"; },
+                   [&] { EncodeInfoCode(record.InfoCodes[i], image, InfoSlot(i)); });
+    }
 
     EncodeObserver* observer = context.ObserverFor(EncodeGroup::FiveTone);
     if (observer != nullptr) {
@@ -208,7 +213,8 @@ void EncodeFiveTone(CodecContext& context) {
     for (std::size_t j = 0; j < record.CallList.size(); ++j) {
         if (record.CallList[j].Empty != 0) continue;
         image.SetBit(address::kFiveTonePresentBitmap + j / 8, j % 8);
-        EncodeCallCode(record.CallList[j], image, CallSlot(j), true);
+        EncodePart([j] { return "CallList[" + std::to_string(j) + "]"; },
+                   [&] { EncodeCallCode(record.CallList[j], image, CallSlot(j), true); });
         if (observer != nullptr)
             observer->MarkRange(static_cast<std::int32_t>(CallSlot(j)),
                                 static_cast<std::int32_t>(address::kFiveToneCallEntrySize));

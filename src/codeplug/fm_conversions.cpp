@@ -4,7 +4,6 @@
 
 #include "base/app_state.h"
 #include "base/number_format.h"
-#include "codeplug/conversion_messages.h"
 #include "codeplug/fixed_text.h"
 
 namespace mv38::codeplug {
@@ -21,26 +20,20 @@ std::string FmToRecord(std::string_view entry) {
     return base::FormatNumber(*value * 10000.0, "00000000");
 }
 
-double CheckFmFrequency(std::string_view entry, const base::AppState& app, base::Prompts& prompts) {
+Checked<double> CheckFmFrequency(std::string_view entry, const base::AppState& app) {
     const auto value = base::ParseNumber(entry);
-    if (!value || *value < app.FmRadioLow) {
-        ShowOutOfBandMessage(app, prompts);
-        return app.FmRadioLow;
-    }
-    if (*value > app.FmRadioHigh) {
-        ShowOutOfBandMessage(app, prompts);
-        return app.FmRadioHigh;
-    }
+    if (!value || *value < app.FmRadioLow) return {app.FmRadioLow, {Diagnostic::OutOfBand}};
+    if (*value > app.FmRadioHigh) return {app.FmRadioHigh, {Diagnostic::OutOfBand}};
     // The product is taken at 15 significant digits first, so that 76.025 is the tie it reads as
     // and not the binary neighbour above or below it.
     double hundredths = base::RoundHalfEven(base::RoundSignificant15(*value * 100.0));
     const double remainder = std::fmod(hundredths, kRasterHundredthsMhz);
     hundredths -= remainder;
     if (remainder > 2) hundredths += kRasterHundredthsMhz;
-    return hundredths / 100.0;
+    return {hundredths / 100.0};
 }
 
-std::string FmRecordToDisplay(std::string_view rawRecord, base::Prompts& prompts) {
+Checked<std::string> FmRecordToDisplay(std::string_view rawRecord) {
     const std::string clean = CleanFixedText(rawRecord);
     const std::string_view record = clean;
     if (record.empty() || record == kBlankFmRecord) return {};
@@ -50,11 +43,8 @@ std::string FmRecordToDisplay(std::string_view rawRecord, base::Prompts& prompts
     } else {
         value = base::ParseNumber(record);
     }
-    if (!value) {
-        ShowNotNumericMessage(prompts);
-        return base::FormatNumber(76.0, "#0.0000");
-    }
-    return base::FormatNumber(*value, "#0.00");
+    if (!value) return {base::FormatNumber(76.0, "#0.0000"), {Diagnostic::NotNumeric}};
+    return {base::FormatNumber(*value, "#0.00")};
 }
 
 }  // namespace mv38::codeplug

@@ -6,8 +6,6 @@
 #include "base/number_format.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
-#include "codeplug/conversion_messages.h"
 #include "codeplug/fixed_text.h"
 
 namespace mv38::codeplug {
@@ -35,72 +33,75 @@ std::string FrequencyToRecord(std::string_view entry) {
     return "0" + std::string(entry.substr(0, 3));
 }
 
-std::string RecordToFrequency(std::string_view record, base::Prompts& prompts) {
+Checked<std::string> RecordToFrequency(std::string_view record) {
     const std::string clean = CleanFixedText(record);
     if (clean.empty() || clean == kBlankRecord) return {};
     const std::string withPoint = clean.substr(0, 4) + "." + (clean.size() > 4 ? clean.substr(4) : "");
     const auto value = base::IsNumeric(clean) ? base::ParseNumber(withPoint) : std::nullopt;
-    if (!value) {
-        ShowNotNumericMessage(prompts);
-        return {};
-    }
-    return base::FormatNumber(*value, "#0.00000");
+    if (!value) return {{}, {Diagnostic::NotNumeric}};
+    return {base::FormatNumber(*value, "#0.00000")};
 }
 
-std::string EntryToRxDisplay(std::string_view entry, std::string_view oldRecord,
-                             const base::AppState& app, base::Prompts& prompts) {
+Checked<std::string> EntryToRxDisplay(std::string_view entry, std::string_view oldRecord, const base::AppState& app) {
+    Checked<std::string> result;
     double fallback = 0.0;
-    if (!CleanFixedText(oldRecord).empty()) fallback = DisplayValue(RecordToFrequency(oldRecord, prompts));
+    if (!CleanFixedText(oldRecord).empty()) fallback = DisplayValue(result.Take(RecordToFrequency(oldRecord)));
     if (const auto value = base::ParseNumber(entry)) {
-        return base::FormatNumber(CheckRxFrequency(*value, fallback, app, prompts), "000.00000");
+        result.Value = base::FormatNumber(result.Take(CheckRxFrequency(*value, fallback, app)), "000.00000");
+        return result;
     }
-    ShowOutOfBandMessage(app, prompts);
-    return base::FormatNumber(fallback != 0.0 ? fallback : app.Bands.RxLow[0], "000.00000");
-}
-
-std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay,
-                          std::int16_t& shift, const base::AppState& app, base::Prompts& prompts) {
-    const auto offset = base::ParseNumber(offsetEntry);
-    const auto rx = base::ParseNumber(rxDisplay);
-    if (!offset || !rx) return "0.00000";
-
-    std::string result;
-    if (shift == 1 || shift == 2) {
-        double tx = base::RoundSignificant15(shift == 1 ? *rx + *offset : *rx - *offset);
-        tx = CheckTxFrequency(tx, *rx, app, prompts);
-        if (*rx < tx) shift = 1;
-        if (*rx > tx) shift = 2;
-        result = base::FormatNumber(std::fabs(tx - *rx), "#0.00000");
-    } else {
-        result = base::FormatNumber(*offset, "#0.00000");
-    }
-    if (base::RoundHalfEven(DisplayValue(result)) > kMaximumOffset) return "80.00000";
+    result.Diagnostics.push_back(Diagnostic::OutOfBand);
+    result.Value = base::FormatNumber(fallback != 0.0 ? fallback : app.Bands.RxLow[0], "000.00000");
     return result;
 }
 
-std::string TxDisplay(const ChannelRecord& record, base::Prompts& prompts) {
-    const std::string rxDisplay = RecordToFrequency(record.RxFrequency.Raw(), prompts);
+Checked<std::string> ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay, std::int16_t& shift,
+                                   const base::AppState& app) {
+    const auto offset = base::ParseNumber(offsetEntry);
+    const auto rx = base::ParseNumber(rxDisplay);
+    if (!offset || !rx) return {"0.00000"};
+
+    Checked<std::string> result;
+    if (shift == 1 || shift == 2) {
+        double tx = base::RoundSignificant15(shift == 1 ? *rx + *offset : *rx - *offset);
+        tx = result.Take(CheckTxFrequency(tx, *rx, app));
+        if (*rx < tx) shift = 1;
+        if (*rx > tx) shift = 2;
+        result.Value = base::FormatNumber(std::fabs(tx - *rx), "#0.00000");
+    } else {
+        result.Value = base::FormatNumber(*offset, "#0.00000");
+    }
+    if (base::RoundHalfEven(DisplayValue(result.Value)) > kMaximumOffset) result.Value = "80.00000";
+    return result;
+}
+
+Checked<std::string> TxDisplay(const ChannelRecord& record) {
+    Checked<std::string> result;
+    const std::string rxDisplay = result.Take(RecordToFrequency(record.RxFrequency.Raw()));
+    result.Value = rxDisplay;
     switch (record.Shift) {
-        case 3: return RecordToFrequency(record.TxValue.Raw(), prompts);
+        case 3: result.Value = result.Take(RecordToFrequency(record.TxValue.Raw())); break;
         case 1:
         case 2: {
             const auto rx = base::ParseNumber(rxDisplay);
-            if (!rx) return rxDisplay;
-            const auto offset = base::ParseNumber(RecordToFrequency(record.TxValue.Raw(), prompts));
-            if (!offset) return rxDisplay;
-            return base::FormatNumber(record.Shift == 1 ? *rx + *offset : *rx - *offset, "000.00000");
+            if (!rx) break;
+            const auto offset = base::ParseNumber(result.Take(RecordToFrequency(record.TxValue.Raw())));
+            if (!offset) break;
+            result.Value = base::FormatNumber(record.Shift == 1 ? *rx + *offset : *rx - *offset, "000.00000");
+            break;
         }
-        default: return rxDisplay;
+        default: break;
     }
+    return result;
 }
 
-std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
+std::optional<std::array<std::uint8_t, 4>> DigitsToImageBytes(std::string_view digits) {
     std::string padded(digits);
     while (padded.size() < 9) padded.push_back('0');
     const std::string_view last8 = std::string_view(padded).substr(padded.size() - 8);
     // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
     // frequency it cannot show.
-    if (!base::IsDigits(last8)) throw EncodeFault("frequency digit is not decimal: " + padded);
+    if (!base::IsDigits(last8)) return std::nullopt;
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>((last8[2 * i] - '0') * 16 + (last8[2 * i + 1] - '0'));
@@ -108,9 +109,9 @@ std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits) {
     return bytes;
 }
 
-std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText) {
+std::optional<std::array<std::uint8_t, 4>> FrequencyToImageBytes(std::string_view recordText) {
     // Padding eight F to nine characters would leave F0 in the last byte: blank is written whole.
-    if (recordText.empty() || recordText == kBlankRecord) return {0xFF, 0xFF, 0xFF, 0xFF};
+    if (recordText.empty() || recordText == kBlankRecord) return std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF};
     return DigitsToImageBytes(recordText);
 }
 

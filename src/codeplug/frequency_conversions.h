@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "codeplug/diagnostic.h"
+
 namespace mv38::base {
 struct AppState;
-class Prompts;
 }  // namespace mv38::base
 
 namespace mv38::codeplug {
@@ -30,31 +31,30 @@ std::string ByteToHex(std::uint8_t value);
 std::string FrequencyToRecord(std::string_view entry);
 
 // Record text to display text ("013612500" -> "136.12500"). Empty or "FFFFFFFFF" gives the empty
-// text; a text that is not a number shows "Not IsNumeric" and gives the empty text.
-std::string RecordToFrequency(std::string_view record, base::Prompts& prompts);
+// text; a text that is not a number gives the empty text, reported NotNumeric.
+Checked<std::string> RecordToFrequency(std::string_view record);
 
 // A typed receive frequency checked against the bands, as "000.00000". The old record value is
-// the fallback; a non-numeric entry shows the band message and gives the fallback, or the UHF
+// the fallback; a non-numeric entry is reported OutOfBand and gives the fallback, or the UHF
 // receive low limit when there is none.
-std::string EntryToRxDisplay(std::string_view entry, std::string_view oldRecord,
-                             const base::AppState& app, base::Prompts& prompts);
+Checked<std::string> EntryToRxDisplay(std::string_view entry, std::string_view oldRecord, const base::AppState& app);
 
 // The offset field of a channel: rx and the offset entry give the transmit frequency for shift
 // 1 (plus) or 2 (minus); the transmit frequency is band checked and the shift follows the side
 // it ended up on. Returns the offset display text, at most "80.00000".
-std::string ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay,
-                          std::int16_t& shift, const base::AppState& app, base::Prompts& prompts);
+Checked<std::string> ComputeOffset(std::string_view offsetEntry, std::string_view rxDisplay, std::int16_t& shift,
+                                   const base::AppState& app);
 
 // The transmit frequency shown for a channel.
-std::string TxDisplay(const ChannelRecord& record, base::Prompts& prompts);
+Checked<std::string> TxDisplay(const ChannelRecord& record);
 
 // Digits to the four image bytes: padded with "0" on the right to nine characters, the last eight
-// go in as digit pairs. Anything there that is not a decimal digit throws EncodeFault.
-std::array<std::uint8_t, 4> DigitsToImageBytes(std::string_view digits);
+// go in as digit pairs. Nothing when one of those is not a decimal digit.
+std::optional<std::array<std::uint8_t, 4>> DigitsToImageBytes(std::string_view digits);
 
 // A cleaned record text to the four image bytes: empty or "FFFFFFFFF" gives FF FF FF FF,
 // anything else goes through DigitsToImageBytes.
-std::array<std::uint8_t, 4> FrequencyToImageBytes(std::string_view recordText);
+std::optional<std::array<std::uint8_t, 4>> FrequencyToImageBytes(std::string_view recordText);
 
 // The four image bytes as record text ("0" and eight digits), or nothing when they are not all
 // decimal digits (FF FF FF FF among them).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codeplug/channel_record.h"
+#include "codeplug/conversion_messages.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
 
@@ -46,8 +47,8 @@ void TestRecorder::RecordChannel(const codeplug::ChannelRecord& record, const ba
     const std::string lines[kLinesPerChannel] = {
         "显示信道ID|" + std::to_string(record.ChannelNumber),
         "通信信道ID|" + std::to_string(record.ChannelNumber - 1),
-        "接收频率|" + codeplug::RecordToFrequency(record.RxFrequency.Raw(), prompts),
-        "发射频率|" + codeplug::TxDisplay(record, prompts),
+        "接收频率|" + codeplug::ShowAndTake(codeplug::RecordToFrequency(record.RxFrequency.Raw()), app, prompts),
+        "发射频率|" + codeplug::ShowAndTake(codeplug::TxDisplay(record), app, prompts),
         "解码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Decode, record, app),
         "编码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Encode, record, app),
         "功率|" + codeplug::FieldItemText(codeplug::FieldItemKind::Power, record.Power, app),

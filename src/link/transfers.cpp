@@ -42,13 +42,17 @@ bool Transfers::StartWriteTransfer(const std::string& portName) {
     if (!Confirmed(true)) return false;
     codeplug::ClearImage(data_.Image, data_.Observer);
     codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, data_.App, prompts_};
-    const bool encoded = codeplug::EncodeAll(context);
+    const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
     blocks_.SkipList = WriteSkipList(data_.Config.Channels);
     progressTotal_ = link::ProgressTotal(blocks_.SkipList);
     progressCounter_ = 0;
     blocks_.Mode = BlockMapMode::Skip;
-    // The failed step has shown its message; nothing goes to the radio.
-    if (!encoded) {
+    // The failed step is told; nothing goes to the radio.
+    if (!encoded.Ok) {
+        if (Hooks.EncodeFailed)
+            Hooks.EncodeFailed(encoded);
+        else
+            codeplug::ShowEncodeFailure(encoded, prompts_);
         Abandon();
         return false;
     }

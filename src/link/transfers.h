@@ -20,6 +20,7 @@ struct Configuration;
 struct DeviceInfo;
 struct DeviceInfoBlock;
 class EncodeObserver;
+struct EncodeResult;
 }  // namespace mv38::codeplug
 
 namespace mv38::link {
@@ -45,6 +46,9 @@ struct TransferHooks {
     std::function<void()> RecordsReplaced;
     // A device-information read filled the device information: show it.
     std::function<void()> DeviceInfoReady;
+    // The encode before a write failed and nothing was sent: tell the user. Without it the
+    // step's message is shown as the window shows it.
+    std::function<void(const codeplug::EncodeResult& result)> EncodeFailed;
     // A started transfer is over and the link is idle again.
     std::function<void(TransferKind kind, bool success)> Ended;
 };

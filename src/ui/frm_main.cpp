@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include "base/prompts.h"
+#include "codeplug/conversion_messages.h"
 #include "codeplug/frequency_conversions.h"
 #include "codeplug/tone_texts.h"
 #include "files/data_file.h"
@@ -342,8 +343,8 @@ void frmMain::ShowChannelRow(const codeplug::ChannelRecord& record, int row) {
     using codeplug::FieldItemKind;
     using codeplug::ToneItemKind;
     const QString texts[] = {
-        text(codeplug::RecordToFrequency(record.RxFrequency.Raw(), prompts)),
-        text(codeplug::TxDisplay(record, prompts)),
+        text(codeplug::ShowAndTake(codeplug::RecordToFrequency(record.RxFrequency.Raw()), app, prompts)),
+        text(codeplug::ShowAndTake(codeplug::TxDisplay(record), app, prompts)),
         FromGbk(record.Name.Clean()),
         text(codeplug::FieldItemText(FieldItemKind::Step, record.Step, app)),
         text(codeplug::FieldItemText(FieldItemKind::WN, record.Bandwidth, app)),

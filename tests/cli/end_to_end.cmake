@@ -1,6 +1,6 @@
 # Runs new -> encode -> decode -> show -> export-epm and checks what each leaves behind, reads an
-# erased radio's image and writes it back, then checks the exit status of a failure and of wrong
-# usage.
+# erased radio's image and writes it back, then what the commands say of a channel the radio cannot
+# hold, the exit status of a failure and of wrong usage.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -24,6 +24,22 @@ endfunction()
 function(expect_match text pattern what)
   if(NOT text MATCHES "${pattern}")
     message(FATAL_ERROR "${what} does not match ${pattern}:\n${text}")
+  endif()
+endfunction()
+
+function(expect_text text expected what)
+  if(NOT text STREQUAL expected)
+    message(FATAL_ERROR "${what} is\n${text}\nexpected\n${expected}")
+  endif()
+endfunction()
+
+# Overwrites bytes of a file in place; printf turns \NNN into the byte of that octal value.
+function(patch path offset bytes)
+  execute_process(COMMAND printf "${bytes}"
+    COMMAND dd of=${WORK}/${path} bs=1 seek=${offset} conv=notrunc status=none
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not patch ${path} at ${offset}")
   endif()
 endfunction()
 
@@ -68,6 +84,28 @@ expect_size(erased.img 12960)
 run(0 decode erased.img erased.dat)
 run(0 encode erased.dat erased-again.img)
 expect_size(erased-again.img 12960)
+
+# A channel the radio cannot hold: the second record of read.dat (channel 2) becomes channel 17
+# with a letter in its receive frequency. The data file has the 10642-byte settings record, then
+# 174 bytes per channel: number, InUse and ScanAdd (16 bits each), then the receive frequency text.
+file(COPY_FILE ${WORK}/read.dat ${WORK}/bad.dat)
+math(EXPR second_channel "10642 + 174")
+math(EXPR second_receive "${second_channel} + 6")
+patch(bad.dat ${second_channel} "\\021\\000")
+patch(bad.dat ${second_receive} "04A500000")
+run(1 encode bad.dat bad.img)
+expect_text("${err}" "SetCommDataByFrequencyError: channel 17: receive frequency \"04A500000\" is not decimal\n"
+  "encode of a channel the radio cannot hold")
+if(EXISTS ${WORK}/bad.img)
+  message(FATAL_ERROR "a failed encode wrote bad.img")
+endif()
+# The channel list tells of each frequency it cannot show; the export names only the failed step.
+run(0 show bad.dat)
+expect_match("${out}" "\n17 +12\\.5KHz" "channel 17 of show")
+expect_text("${err}" "Not IsNumeric\nNot IsNumeric\n" "show of a channel the radio cannot hold")
+run(1 export-epm bad.dat bad.EPM)
+expect_text("${err}" "Not IsNumeric\nNot IsNumeric\nSetCommDataByFrequencyError\n"
+  "export-epm of a channel the radio cannot hold")
 
 run(0 new band0.dat --band 0)
 run(0 show band0.dat)

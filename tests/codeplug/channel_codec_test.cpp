@@ -460,25 +460,43 @@ TEST_F(ChannelRegion, RecordsTheSlotCannotTakeFailTheWholeStep) {
     struct Case {
         const char* what;
         void (*change)(ChannelList&);
+        const char* detail;
     };
     const Case cases[] = {
-        {"number 0", [](ChannelList& l) { l.Records[1].ChannelNumber = 0; }},
-        {"number 204", [](ChannelList& l) { l.Records[1].ChannelNumber = 204; }},
-        {"number -5", [](ChannelList& l) { l.Records[1].ChannelNumber = -5; }},
-        {"InUse 2", [](ChannelList& l) { l.Records[1].InUse = 2; }},
-        {"ScanAdd -1", [](ChannelList& l) { l.Records[1].ScanAdd = -1; }},
-        {"Bandwidth 4", [](ChannelList& l) { l.Records[1].Bandwidth = 4; }},
-        {"count beyond the list", [](ChannelList& l) { l.ChannelCount = 204; }},
+        {"number 0", [](ChannelList& l) { l.Records[1].ChannelNumber = 0; }, "channel number 0 has no slot"},
+        {"number 204", [](ChannelList& l) { l.Records[1].ChannelNumber = 204; }, "channel number 204 has no slot"},
+        {"number -5", [](ChannelList& l) { l.Records[1].ChannelNumber = -5; }, "channel number -5 has no slot"},
+        {"InUse 2", [](ChannelList& l) { l.Records[1].InUse = 2; }, "channel 2: InUse 2 is neither 0 nor 1"},
+        {"ScanAdd -1", [](ChannelList& l) { l.Records[1].ScanAdd = -1; }, "channel 2: ScanAdd -1 is neither 0 nor 1"},
+        {"Bandwidth 4", [](ChannelList& l) { l.Records[1].Bandwidth = 4; },
+         "channel 2: Bandwidth 4 does not fit its 2 bits"},
+        {"count beyond the list", [](ChannelList& l) { l.ChannelCount = 204; }, "channel count 204 exceeds the list"},
+        {"letter in a VFO's receive frequency", [](ChannelList& l) { l.Records[2].RxFrequency = "01461250B"; },
+         "channel VFO1: receive frequency \"01461250B\" is not decimal"},
+        {"blank inside an offset", [](ChannelList& l) { l.Records[1].TxValue = "0435 1"; },
+         "channel 2: offset \"0435 1\" is not decimal"},
+        {"letter in a transmit frequency",
+         [](ChannelList& l) {
+             l.Records[1].Shift = 3;
+             l.Records[1].TxValue = "04351250Z";
+         },
+         "channel 2: transmit frequency \"04351250Z\" is not decimal"},
+        {"double-byte name character", [](ChannelList& l) { l.Records[1].Name = "A\xD0\xC5"; },
+         "channel 2: Name \"A信\" holds a double-byte character"},
     };
     for (const Case& c : cases) {
         list = ChannelList{};
         prompts.messages.clear();
         Add(Channel(1));
         Add(Channel(2));
+        Add(Channel(201));
         c.change(list);
         ClearImage(state.Image, &state.Recorder);
-        EXPECT_FALSE(EncodeAll(context)) << c.what;
-        EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"SetCommDataByFrequencyError"}) << c.what;
+        const EncodeResult result = EncodeAll(context);
+        EXPECT_FALSE(result.Ok) << c.what;
+        EXPECT_EQ(result.StepMessage, "SetCommDataByFrequencyError") << c.what;
+        EXPECT_EQ(result.Detail, c.detail) << c.what;
+        EXPECT_TRUE(prompts.messages.empty()) << c.what;
     }
 }
 

@@ -31,10 +31,11 @@ TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
     state.Config.Channels.ChannelCount = 2;
     state.Image.Fill(0xAA);
 
-    EXPECT_FALSE(EncodeAll(context));
-    ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0].text, "SetCommDataByFrequencyError");
-    EXPECT_EQ(prompts.messages[0].buttons, base::MessageButtons::Ok);
+    const EncodeResult result = EncodeAll(context);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.StepMessage, "SetCommDataByFrequencyError");
+    EXPECT_EQ(result.Detail, "channel number 0 has no slot");
+    EXPECT_TRUE(prompts.messages.empty());
     // Function settings, DTMF, 5-Tone and the communication book are never reached.
     for (std::size_t address = address::kOptionsFirst; address < address::kUnusedRange; ++address) {
         ASSERT_EQ(state.Image.Byte(address), 0xAA) << address;
@@ -51,7 +52,10 @@ TEST(CodeplugPasses, AWholePassSucceedsSilently) {
     state.Config.Channels.Records[0] = MemoryChannel(5);
     state.Config.Channels.ChannelCount = 1;
     ClearImage(state.Image, &state.Recorder);
-    EXPECT_TRUE(EncodeAll(context));
+    const EncodeResult result = EncodeAll(context);
+    EXPECT_TRUE(result.Ok);
+    EXPECT_TRUE(result.StepMessage.empty());
+    EXPECT_TRUE(result.Detail.empty());
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.Image.Byte(4 * 32), 0x14);
     EXPECT_EQ(state.Image.Byte(4 * 32 + 1), 0x55);
@@ -64,7 +68,7 @@ TEST(CodeplugPasses, EncodeWritesACorrectedCopyAndLeavesTheConfigurationAsItWas)
     const Configuration before = state.Config;
     CodecContext context = state.CodecContextWith(prompts);
     ClearImage(state.Image, &state.Recorder);
-    ASSERT_TRUE(EncodeAll(context));
+    ASSERT_TRUE(EncodeAll(context).Ok);
     EXPECT_EQ(state.Config, before);
 
     // Slot bytes 12 RxCtcss, 13 TxCtcss, 14-15 RxDcs, 16-17 TxDcs; channel n at 32 x (n - 1).
@@ -88,6 +92,33 @@ TEST(CodeplugPasses, EncodeWritesACorrectedCopyAndLeavesTheConfigurationAsItWas)
     }
     // Every other byte is what the corrected records give.
     EXPECT_TRUE(state.Image == testing::EncodedImage(testing::AllCodesCorrectedByHand()));
+}
+
+TEST(CodeplugPasses, AFaultNamesItsChannelFieldAndValue) {
+    program::ProgramState state;
+    testing::ScriptedPrompts prompts;
+    CodecContext context = state.CodecContextWith(prompts);
+    state.Config.Channels.Records[0] = MemoryChannel(3);
+    state.Config.Channels.Records[1] = MemoryChannel(17);
+    state.Config.Channels.Records[1].RxFrequency = "04A500000";
+    state.Config.Channels.ChannelCount = 2;
+
+    const EncodeResult result = EncodeAll(context);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.StepMessage, "SetCommDataByFrequencyError");
+    EXPECT_EQ(result.Detail, "channel 17: receive frequency \"04A500000\" is not decimal");
+}
+
+// A window shows the step's message only, exactly as it reads.
+TEST(CodeplugPasses, AWindowShowsTheStepMessageWithoutTheDetail) {
+    testing::ScriptedPrompts prompts;
+    ShowEncodeFailure({false, "SetCommDataByFrequencyError", "channel 17: receive frequency \"04A500000\" is not decimal"},
+                      prompts);
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0].text, "SetCommDataByFrequencyError");
+    EXPECT_EQ(prompts.messages[0].title, base::kProgramTitle);
+    EXPECT_EQ(prompts.messages[0].icon, base::MessageIcon::None);
+    EXPECT_EQ(prompts.messages[0].buttons, base::MessageButtons::Ok);
 }
 
 }  // namespace

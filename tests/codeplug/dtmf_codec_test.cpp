@@ -215,25 +215,30 @@ TEST_F(DtmfCodec, DecodingReadsTheIdentityAndKeepsTheListSettings) {
 
 TEST_F(DtmfCodec, BadDigitsAndOversizedParametersFailTheStep) {
     struct Case {
-        const char* what;
         void (*spoil)(DtmfRecord&);
+        const char* detail;
     };
     const Case cases[] = {
-        {"digit G", [](DtmfRecord& r) { r.DtmfCodes[3] = {FixedText<24>("12G"), 3}; }},
-        {"shown *", [](DtmfRecord& r) { r.DtmfCodes[15] = {FixedText<24>("1*"), 2}; }},
-        {"blank digit", [](DtmfRecord& r) { r.ExtraCode4 = {FixedText<14>("1 2"), 3}; }},
-        {"param5 256", [](DtmfRecord& r) { r.DtmfParam5 = 256; }},
-        {"param6 -1", [](DtmfRecord& r) { r.DtmfParam6 = -1; }},
-        {"param3 -1", [](DtmfRecord& r) { r.DtmfParam3 = -1; }},
-        {"param8 300", [](DtmfRecord& r) { r.DtmfParam8 = 300; }},
+        {[](DtmfRecord& r) { r.DtmfCodes[3] = {FixedText<24>("12G"), 3}; },
+         "DtmfCodes[3] \"12G\": digit 'G' is not hexadecimal"},
+        {[](DtmfRecord& r) { r.DtmfCodes[15] = {FixedText<24>("1*"), 2}; },
+         "DtmfCodes[15] \"1*\": digit '*' is not hexadecimal"},
+        {[](DtmfRecord& r) { r.ExtraCode4 = {FixedText<14>("1 2"), 3}; },
+         "ExtraCode4 \"1 2\": digit ' ' is not hexadecimal"},
+        {[](DtmfRecord& r) { r.DtmfParam5 = 256; }, "DtmfParam5 256 does not fit a byte"},
+        {[](DtmfRecord& r) { r.DtmfParam6 = -1; }, "DtmfParam6 -1 does not fit a byte"},
+        {[](DtmfRecord& r) { r.DtmfParam3 = -1; }, "DtmfParam3 -1 does not fit a byte"},
+        {[](DtmfRecord& r) { r.DtmfParam8 = 300; }, "DtmfParam8 300 does not fit a byte"},
     };
     for (const Case& c : cases) {
         program::ProgramState fresh;
         testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh.Config.Settings.Dtmf);
         CodecContext freshContext = fresh.CodecContextWith(freshPrompts);
-        EXPECT_FALSE(EncodeAll(freshContext)) << c.what;
-        EXPECT_EQ(freshPrompts.Texts(), std::vector<std::string>{"SetCommDataByDTMFError"}) << c.what;
+        const EncodeResult result = EncodeAll(freshContext);
+        EXPECT_FALSE(result.Ok) << c.detail;
+        EXPECT_EQ(result.StepMessage, "SetCommDataByDTMFError") << c.detail;
+        EXPECT_EQ(result.Detail, c.detail);
     }
 }
 

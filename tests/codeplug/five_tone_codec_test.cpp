@@ -401,10 +401,37 @@ TEST_F(FiveToneCodec, FaultsFailTheStep) {
     }
 }
 
-TEST_F(FiveToneCodec, AFailingStepShowsItsMessage) {
-    record.SelfId = "12A45";
-    EXPECT_FALSE(EncodeAll(context));
-    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"SetCommDataBy5ToneError"});
+TEST_F(FiveToneCodec, AFailingStepGivesItsMessageAndTheCodeAtFault) {
+    struct Case {
+        void (*spoil)(FiveToneRecord&);
+        const char* detail;
+    };
+    const Case cases[] = {
+        {[](FiveToneRecord& r) { r.SelfId = "12A45"; }, "SelfId \"12A45\" is not 5 decimal digits"},
+        {[](FiveToneRecord& r) {
+             r.CallList[5].Empty = 0;
+             r.CallList[5].Digits = "1X";
+             r.CallList[5].DigitCount = 2;
+         },
+         "CallList[5]: tone digit 'X' is not hexadecimal"},
+        {[](FiveToneRecord& r) {
+             r.PttIdEnd.Digits = "Z";
+             r.PttIdEnd.DigitCount = 1;
+         },
+         "PttIdEnd: tone digit 'Z' is not hexadecimal"},
+        {[](FiveToneRecord& r) { r.InfoCodes[2].DigitCount = 13; }, "InfoCodes[2]: DigitCount 13 exceeds 12"},
+        {[](FiveToneRecord& r) { r.PauseTime = 256; }, "PauseTime 256 does not fit a byte"},
+    };
+    const FiveToneRecord valid = record;
+    for (const Case& c : cases) {
+        record = valid;
+        c.spoil(record);
+        const EncodeResult result = EncodeAll(context);
+        EXPECT_FALSE(result.Ok) << c.detail;
+        EXPECT_EQ(result.StepMessage, "SetCommDataBy5ToneError") << c.detail;
+        EXPECT_EQ(result.Detail, c.detail);
+        EXPECT_TRUE(prompts.messages.empty()) << c.detail;
+    }
 }
 
 TEST_F(FiveToneCodec, RecorderMarksTheRegionAndEntriesInUseOnlyWhenSelected) {

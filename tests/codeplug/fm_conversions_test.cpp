@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/number_format.h"
+#include "codeplug/conversion_messages.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -30,7 +31,8 @@ TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(base::FormatNumber(CheckFmFrequency(c.entry, app, prompts), "#0.0000"), c.display) << c.entry;
+        EXPECT_EQ(base::FormatNumber(ShowAndTake(CheckFmFrequency(c.entry, app), app, prompts), "#0.0000"), c.display)
+            << c.entry;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry;
         if (c.message) {
             EXPECT_EQ(prompts.messages[0].icon, base::MessageIcon::Warning);
@@ -39,6 +41,7 @@ TEST(FmConversions, EntriesAreLimitedAndPutOnTheRaster) {
 }
 
 TEST(FmConversions, RecordForms) {
+    const base::AppState app = AppStateWithLanguage();
     EXPECT_EQ(FmToRecord("87.6"), "00876000");
     EXPECT_EQ(FmToRecord("108"), "01080000");
     EXPECT_EQ(FmToRecord(""), "");
@@ -54,7 +57,7 @@ TEST(FmConversions, RecordForms) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(FmRecordToDisplay(c.record, prompts), c.display) << c.record;
+        EXPECT_EQ(ShowAndTake(FmRecordToDisplay(c.record), app, prompts), c.display) << c.record;
         EXPECT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.record;
     }
 }

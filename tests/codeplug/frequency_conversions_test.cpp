@@ -5,7 +5,7 @@
 #include "base/language_texts.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
-#include "codeplug/codec_context.h"
+#include "codeplug/conversion_messages.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -30,15 +30,16 @@ TEST(FrequencyForms, EntryRecordImageAndBack) {
         {"99.9", "009990000", {0x09, 0x99, 0x00, 0x00}, "99.90000"},
     };
     for (const Case& c : cases) {
-        ScriptedPrompts prompts;
         const std::string record = FrequencyToRecord(c.entry);
         EXPECT_EQ(record, c.record) << c.entry;
         const auto bytes = FrequencyToImageBytes(record);
-        EXPECT_EQ(bytes, c.bytes) << c.entry;
-        const auto back = ImageBytesToFrequency(bytes);
+        ASSERT_TRUE(bytes.has_value()) << c.entry;
+        EXPECT_EQ(*bytes, c.bytes) << c.entry;
+        const auto back = ImageBytesToFrequency(*bytes);
         ASSERT_TRUE(back.has_value()) << c.entry;
-        EXPECT_EQ(RecordToFrequency(*back, prompts), c.display) << c.entry;
-        EXPECT_TRUE(prompts.messages.empty()) << c.entry;
+        const Checked<std::string> display = RecordToFrequency(*back);
+        EXPECT_EQ(display.Value, c.display) << c.entry;
+        EXPECT_TRUE(display.Diagnostics.empty()) << c.entry;
     }
 }
 
@@ -47,7 +48,7 @@ TEST(FrequencyForms, BlankAndInvalidForms) {
     EXPECT_EQ(FrequencyToRecord("abc"), "");
     EXPECT_EQ(FrequencyToImageBytes(""), (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(FrequencyToImageBytes("FFFFFFFFF"), (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_THROW(FrequencyToImageBytes("0136 2500"), EncodeFault);
+    EXPECT_EQ(FrequencyToImageBytes("0136 2500"), std::nullopt);
     const std::array<std::uint8_t, 4> blank{0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_FALSE(ImageBytesToFrequency(blank).has_value());
     const std::array<std::uint8_t, 4> halfHex{0x13, 0x6A, 0x25, 0x00};
@@ -68,9 +69,10 @@ TEST(FrequencyForms, RecordToFrequencyBlankOrNotNumeric) {
         {"0136ABCDE", "", true},
         {"01.612500", "", true},
     };
+    const base::AppState app = AppStateWithLanguage();
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(RecordToFrequency(c.record, prompts), c.display) << c.record;
+        EXPECT_EQ(ShowAndTake(RecordToFrequency(c.record), app, prompts), c.display) << c.record;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.record;
         if (c.message) {
             EXPECT_EQ(prompts.messages[0].text, "Not IsNumeric");
@@ -106,7 +108,7 @@ TEST(BandChecks, ReceiveEntryIsCorrectedToTheNearestLimitOrTheFallback) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(EntryToRxDisplay(c.entry, c.oldRecord, app, prompts), c.display) << c.entry;
+        EXPECT_EQ(ShowAndTake(EntryToRxDisplay(c.entry, c.oldRecord, app), app, prompts), c.display) << c.entry;
         ASSERT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry;
         if (c.message) {
             EXPECT_EQ(prompts.messages[0].text, outOfBand);

@@ -35,8 +35,8 @@ protected:
         return state.Config;
     }
 
-    // The encode pass of a write; false when a step fails.
-    bool Write() {
+    // The encode pass of a write.
+    EncodeResult Write() {
         ClearImage(state.Image, &state.Recorder);
         return EncodeAll(context);
     }
@@ -57,7 +57,8 @@ ChannelRecord AsTransmitFrequency(ChannelRecord record) {
 void ImageRoundTrip::ExpectWrittenBack(const CodeplugImage& image, const std::string& what) {
     state.Image = image;
     const Configuration read = Read();
-    ASSERT_TRUE(Write()) << what << ": " << ::testing::PrintToString(prompts.Texts());
+    const EncodeResult written = Write();
+    ASSERT_TRUE(written.Ok) << what << ": " << written.StepMessage << ": " << written.Detail;
     const Configuration readBack = Read();
 
     // An own-ID byte above 9 reads as its decimal form and goes out as those digits, so of the
@@ -81,7 +82,8 @@ void ImageRoundTrip::ExpectWrittenBack(const CodeplugImage& image, const std::st
     }
 
     // From the first write on, writing and reading again changes nothing.
-    ASSERT_TRUE(Write()) << what << ": " << ::testing::PrintToString(prompts.Texts());
+    const EncodeResult writtenAgain = Write();
+    ASSERT_TRUE(writtenAgain.Ok) << what << ": " << writtenAgain.StepMessage << ": " << writtenAgain.Detail;
     EXPECT_TRUE(Read() == readBack) << what;
     EXPECT_TRUE(prompts.messages.empty()) << what;
 }

@@ -3,6 +3,7 @@
 #include "base/language_texts.h"
 #include "codeplug/band_checks.h"
 #include "codeplug/channel_record.h"
+#include "codeplug/conversion_messages.h"
 #include "codeplug/frequency_conversions.h"
 #include "support/language_fixture.h"
 #include "support/scripted_prompts.h"
@@ -42,7 +43,8 @@ TEST(ComputeOffset, ShiftFollowsTheTransmitSideAndTheOffsetIsCapped) {
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
         std::int16_t shift = c.shift;
-        EXPECT_EQ(ComputeOffset(c.entry, c.rx, shift, app, prompts), c.result) << c.entry << " " << c.rx;
+        EXPECT_EQ(ShowAndTake(ComputeOffset(c.entry, c.rx, shift, app), app, prompts), c.result)
+            << c.entry << " " << c.rx;
         EXPECT_EQ(shift, c.shiftAfter) << c.entry << " " << c.rx;
         EXPECT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.entry << " " << c.rx;
     }
@@ -55,7 +57,7 @@ TEST(ComputeOffset, TransmitBelowReceiveSwitchesToMinus) {
     ScriptedPrompts prompts;
     std::int16_t shift = 1;
     // 160 is above the transmit band of VHF and becomes 150, below the receive frequency.
-    EXPECT_EQ(ComputeOffset("5", "155.00000", shift, app, prompts), "5.00000");
+    EXPECT_EQ(ShowAndTake(ComputeOffset("5", "155.00000", shift, app), app, prompts), "5.00000");
     EXPECT_EQ(shift, 2);
     EXPECT_EQ(prompts.messages.size(), 1U);
 }
@@ -76,7 +78,7 @@ TEST(BandChecks, TransmitAndSameBand) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        EXPECT_EQ(CheckTxFrequency(c.tx, c.rx, app, prompts), c.result) << c.tx << " " << c.rx;
+        EXPECT_EQ(ShowAndTake(CheckTxFrequency(c.tx, c.rx, app), app, prompts), c.result) << c.tx << " " << c.rx;
         EXPECT_EQ(prompts.messages.size(), c.message ? 1U : 0U) << c.tx << " " << c.rx;
     }
     EXPECT_TRUE(SameBand(147.0, 145.0, app.Bands));
@@ -86,6 +88,7 @@ TEST(BandChecks, TransmitAndSameBand) {
 }
 
 TEST(TxDisplay, FollowsTheShift) {
+    const base::AppState app = AppStateWithLanguage();
     struct Case {
         const char* rx;
         const char* tx;
@@ -108,7 +111,7 @@ TEST(TxDisplay, FollowsTheShift) {
         record.TxValue = c.tx;
         record.Shift = c.shift;
         ScriptedPrompts prompts;
-        EXPECT_EQ(TxDisplay(record, prompts), c.display) << c.rx << " " << c.shift;
+        EXPECT_EQ(ShowAndTake(TxDisplay(record), app, prompts), c.display) << c.rx << " " << c.shift;
         EXPECT_EQ(prompts.messages.size(), c.messages) << c.rx << " " << c.shift;
     }
 }

@@ -200,26 +200,32 @@ TEST_F(OptionCodec, DecodingLeavesTheReservedFieldsAlone) {
 
 TEST_F(OptionCodec, AValueThatDoesNotFitItsByteFailsTheStep) {
     struct Case {
-        const char* what;
         void (*spoil)(program::ProgramState&);
+        const char* detail;
     };
     const Case cases[] = {
-        {"KeyBeep 256", [](program::ProgramState& s) { s.Config.Settings.Options.KeyBeep = 256; }},
-        {"SpeakerVolume -1", [](program::ProgramState& s) { s.Config.Settings.Options.SpeakerVolume = -1; }},
-        {"KeyPA 300", [](program::ProgramState& s) { s.Config.Settings.Options.KeyPA[3] = 300; }},
-        {"KeyP 1000", [](program::ProgramState& s) { s.Config.Settings.Options.KeyP[11] = 1000; }},
-        {"VfoMemoryB 256", [](program::ProgramState& s) { s.Config.Settings.Options.VfoMemoryB = 256; }},
-        {"DtmfList2 256", [](program::ProgramState& s) { s.Config.Settings.Dtmf.DtmfList2 = 256; }},
-        {"KnobMode 2", [](program::ProgramState& s) { s.Config.Settings.Options.KnobMode = 2; }},
-        {"ChannelLock -1", [](program::ProgramState& s) { s.Config.Settings.Options.ChannelLock = -1; }},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.KeyBeep = 256; }, "KeyBeep 256 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.SpeakerVolume = -1; },
+         "SpeakerVolume -1 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.KeyPA[3] = 300; }, "KeyPA[3] 300 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.KeyP[11] = 1000; },
+         "KeyP[11] 1000 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.VfoMemoryB = 256; },
+         "VfoMemoryB 256 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Dtmf.DtmfList2 = 256; }, "DtmfList2 256 does not fit a byte"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.KnobMode = 2; }, "KnobMode 2 is neither 0 nor 1"},
+        {[](program::ProgramState& s) { s.Config.Settings.Options.ChannelLock = -1; },
+         "ChannelLock -1 is neither 0 nor 1"},
     };
     for (const Case& c : cases) {
         program::ProgramState fresh;
         testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh);
         CodecContext freshContext = fresh.CodecContextWith(freshPrompts);
-        EXPECT_FALSE(EncodeAll(freshContext)) << c.what;
-        EXPECT_EQ(freshPrompts.Texts(), std::vector<std::string>{"SetCommDataByOptionError"}) << c.what;
+        const EncodeResult result = EncodeAll(freshContext);
+        EXPECT_FALSE(result.Ok) << c.detail;
+        EXPECT_EQ(result.StepMessage, "SetCommDataByOptionError") << c.detail;
+        EXPECT_EQ(result.Detail, c.detail);
     }
 }
 

@@ -28,8 +28,9 @@ TEST(SettingsRegions, AFailingFunctionSettingsStepLeavesTheLaterRegionsUntouched
     state.Config.CommBook.Entries[0].CallId = "15";
     state.Image.Fill(0xAA);
 
-    EXPECT_FALSE(EncodeAll(context));
-    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+    const EncodeResult result = EncodeAll(context);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.StepMessage, "SetCommDataByOptionError");
     // 5-Tone settings and call list, DTMF, communication book, 5-Tone presence bits, DTMF presence bits.
     for (const Range& range : {Range{6544, 336}, Range{6880, 384}, Range{7264, 3200}, Range{10464, 2048},
                                Range{12512, 16}, Range{12910, 2}}) {

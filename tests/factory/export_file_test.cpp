@@ -47,7 +47,7 @@ std::vector<std::string> ExportOf(program::ProgramState& state) {
     state.Recorder.AutoTestActive = true;
     codeplug::ClearImage(state.Image, &state.Recorder);
     codeplug::CodecContext context = state.CodecContextWith(prompts);
-    EXPECT_TRUE(codeplug::EncodeAll(context));
+    EXPECT_TRUE(codeplug::EncodeAll(context).Ok);
     TempFolder folder;
     const auto path = folder.Path() / "test.EPM";
     EXPECT_TRUE(WriteExportFile(path, state.Recorder, state.Image, prompts));

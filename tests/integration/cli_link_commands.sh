@@ -54,6 +54,21 @@ stop_sim
 "$cli" encode "$work/read.dat" "$work/read.img" || fail "encode of the read file"
 cmp -s "$work/written.img" "$work/read.img" || fail "the radio does not hold the written configuration"
 
+# write of a channel the radio cannot hold: channel 2 of the read file becomes channel 17 with a
+# letter in its receive frequency (10642 bytes of settings, then 174 bytes a channel: number, InUse,
+# ScanAdd, receive frequency). The step, channel, field and value go to stderr; nothing is sent.
+cp "$work/read.dat" "$work/bad.dat"
+printf '\021\000' | dd of="$work/bad.dat" bs=1 seek=$((10642 + 174)) conv=notrunc status=none
+printf '04A500000' | dd of="$work/bad.dat" bs=1 seek=$((10642 + 174 + 6)) conv=notrunc status=none
+start_sim --image "$work/zero.img" --save "$work/unwritten.img"
+status=0
+"$cli" write --port "$port" "$work/bad.dat" </dev/null 2>"$work/bad.err" || status=$?
+[ "$status" -eq 1 ] || fail "write of a channel the radio cannot hold: exit status $status"
+grep -qx 'SetCommDataByFrequencyError: channel 17: receive frequency "04A500000" is not decimal' "$work/bad.err" ||
+  fail "write of a channel the radio cannot hold says: $(cat "$work/bad.err")"
+stop_sim
+cmp -s "$work/zero.img" "$work/unwritten.img" || fail "a write whose encode failed changed the radio"
+
 # info: the device information, one field a line; the password step belongs to reads and writes.
 info_bytes="$work/info.bin"
 head -c 256 /dev/zero | tr '\0' '\377' >"$info_bytes"

@@ -281,6 +281,37 @@ TEST_F(LinkFixture, CancelledConfirmationSendsNothing) {
     EXPECT_FALSE(transfers.Running());
 }
 
+// A channel the radio cannot hold stops the write before anything is sent. The window gets the
+// step's message alone; a program that sets the hook hears the detail instead.
+TEST_F(LinkFixture, WriteWhoseEncodeFailsSendsNothingAndTellsTheStep) {
+    auto& channels = state.Config.Channels;
+    channels.Records[0] = Channel(3, "043012500");
+    channels.Records[1] = Channel(17, "04A500000");
+    channels.ChannelCount = 2;
+
+    EXPECT_FALSE(transfers.StartWriteTransfer("3"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, BuiltIn(base::BuiltInText::WriteConfirmation));
+    EXPECT_EQ(prompts.messages[1].text, "SetCommDataByFrequencyError");
+    EXPECT_EQ(prompts.messages[1].icon, base::MessageIcon::None);
+    EXPECT_EQ(prompts.messages[1].buttons, base::MessageButtons::Ok);
+    EXPECT_TRUE(port.sent.empty());
+    EXPECT_FALSE(port.open);
+    EXPECT_FALSE(transfers.Running());
+    EXPECT_TRUE(prompts.progressTitles.empty());
+    EXPECT_TRUE(ended.empty());
+
+    prompts.messages.clear();
+    std::vector<codeplug::EncodeResult> told;
+    transfers.Hooks.EncodeFailed = [&told](const codeplug::EncodeResult& result) { told.push_back(result); };
+    EXPECT_FALSE(transfers.StartWriteTransfer("3"));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{BuiltIn(base::BuiltInText::WriteConfirmation)});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].StepMessage, "SetCommDataByFrequencyError");
+    EXPECT_EQ(told[0].Detail, "channel 17: receive frequency \"04A500000\" is not decimal");
+    EXPECT_TRUE(port.sent.empty());
+}
+
 TEST(BlockMapping, IncludeModeWalksTheBitmapsThenReportsTheirEnd) {
     BlockMap map;
     map.Mode = BlockMapMode::Include;

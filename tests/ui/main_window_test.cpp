@@ -90,6 +90,32 @@ private slots:
         QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
     }
 
+    // Each frequency cell that cannot be read tells the user once, as the list is filled: the
+    // receive cell, the transmit cell (which reads the receive frequency again), and a separate
+    // transmit frequency of its own.
+    void unreadableRecordFrequenciesShowOneBoxPerCell() {
+        testing::MainWindowFixture fixture;
+        Add(fixture, Channel(3, "04A500000", "BAD-RX"));
+        codeplug::ChannelRecord badTransmit = Channel(4, "043550000", "BAD-TX");
+        badTransmit.Shift = 3;
+        badTransmit.TxValue = "04350000X";
+        Add(fixture, badTransmit);
+        auto& grid = fixture.Open().Grid();
+
+        QCOMPARE(fixture.prompts.messages.size(), std::size_t{3});
+        for (const auto& message : fixture.prompts.messages) {
+            QCOMPARE(message.text, std::string("Not IsNumeric"));
+            QCOMPARE(message.title, std::string("MV_38"));
+            QCOMPARE(message.icon, base::MessageIcon::None);
+            QCOMPARE(message.buttons, base::MessageButtons::Ok);
+        }
+        QVERIFY(grid.TextMatrix(3, 1).isEmpty());
+        QVERIFY(grid.TextMatrix(3, 2).isEmpty());
+        QCOMPARE(grid.TextMatrix(3, 3), QString("BAD-RX"));
+        QCOMPARE(grid.TextMatrix(4, 1), QString("435.50000"));
+        QVERIFY(grid.TextMatrix(4, 2).isEmpty());
+    }
+
     void headingsColoursAndWidths() {
         testing::MainWindowFixture fixture;
         auto& grid = fixture.Open().Grid();

@@ -117,6 +117,34 @@ private slots:
         QVERIFY(testing::ReadImageFile(saved).All() == testing::EncodedImage(fixture.state.Config).All());
     }
 
+    // The window names only the failed step; the channel and field are for the command-line tool.
+    void writeOfAChannelTheRadioCannotHoldShowsOnlyTheStepMessage() {
+        testing::TemporaryFiles files;
+        const codeplug::CodeplugImage zeros;
+        const QString blank = files.Write("ui_blank_bad.img", zeros.All());
+        const QString saved = files.Write("ui_not_written.img", {});
+        testing::SimulatorProcess simulator({"--image", blank, "--save", saved});
+        QVERIFY(simulator.Started());
+
+        RadioFixture fixture;
+        fixture.state.Config = testing::ConfigurationWithChannels({2, 17});
+        auto& channels = fixture.state.Config.Channels;
+        for (int position = 0; position < channels.ChannelCount; ++position) {
+            if (channels.Records[position].ChannelNumber == 17) channels.Records[position].RxFrequency = "04A500000";
+        }
+        fixture.Connect(simulator.Path());
+        fixture.qtPrompts.texts.clear();  // the list has told of the frequency it cannot show
+        fixture.window->tbToolBar_ButtonClick("TCommWrite");
+
+        QVERIFY(!fixture.radio->Running());
+        const std::vector<std::string> expected = {"Write data to radio.\r\nDo you wish continue?",
+                                                   "SetCommDataByFrequencyError"};
+        QCOMPARE(fixture.qtPrompts.texts, expected);
+        QVERIFY(fixture.qtPrompts.shown.empty());
+        QVERIFY(simulator.Stop());
+        QVERIFY(testing::ReadImageFile(saved).All() == zeros.All());
+    }
+
     void deviceInformationOpensItsWindow() {
         testing::TemporaryFiles files;
         codeplug::DeviceInfoBlock block;
