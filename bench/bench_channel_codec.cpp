@@ -37,7 +37,7 @@ std::unique_ptr<program::ProgramState> FullList() {
 void EncodeFullChannelList(benchmark::State& run) {
     auto state = FullList();
     testing::ScriptedPrompts prompts;
-    codeplug::CodecContext context = state->CodecContextWith(prompts);
+    codeplug::CodecContext context = state->Codecs();
     for (auto _ : run) {
         state->Image.Fill(0);
         codeplug::EncodeChannelRegion(context);
@@ -49,7 +49,7 @@ BENCHMARK(EncodeFullChannelList);
 void DecodeFullChannelList(benchmark::State& run) {
     auto state = FullList();
     testing::ScriptedPrompts prompts;
-    codeplug::CodecContext context = state->CodecContextWith(prompts);
+    codeplug::CodecContext context = state->Codecs();
     codeplug::EncodeChannelRegion(context);
     for (auto _ : run) {
         codeplug::DecodeChannelRegion(context);

@@ -10,7 +10,6 @@
 #include "codeplug/five_tone_record.h"
 #include "codeplug/two_tone_record.h"
 #include "factory/test_recorder.h"
-#include "support/scripted_prompts.h"
 
 namespace {
 
@@ -70,8 +69,7 @@ struct Passes {
     Configuration config = FullConfiguration();
     factory::TestRecorder recorder;
     base::AppState app;
-    testing::ScriptedPrompts prompts;
-    codeplug::CodecContext context{image, config, &recorder, app, prompts};
+    codeplug::CodecContext context{image, config, &recorder, app};
 };
 
 void EncodeAllFullConfiguration(benchmark::State& state) {

@@ -11,7 +11,6 @@
 
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace {
 
@@ -39,12 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // new configuration, so no run depends on the one before.
     static const auto state = std::make_unique<program::ProgramState>();
     state->Config = codeplug::Configuration{};
-    testing::ScriptedPrompts prompts;
     // A short input repeats until the image is full, so that it reaches the bitmaps and the later
     // regions as well.
     auto& image = state->Image.All();
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = data[i % size];
-    codeplug::CodecContext context = state->CodecContextWith(prompts);
+    codeplug::CodecContext context = state->Codecs();
 
     Round(context);
     Round(context);

@@ -50,7 +50,7 @@ int Encode(Session& session, const std::string& in, const std::string& out) {
     if (!Load(session, in)) return kExitFailure;
     program::ProgramState& state = session.State;
     codeplug::ClearImage(state.Image, &state.Recorder);
-    codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
+    codeplug::CodecContext context = state.Codecs();
     const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
     if (!encoded.Ok) {
         session.Prompts.ShowEncodeFailure(encoded);
@@ -81,7 +81,7 @@ int Decode(Session& session, const std::string& in, const std::string& out) {
     UseBandVersion(state.App, 1);
     program::ResetToBuiltInDefaults(state);
     std::copy(bytes->begin(), bytes->end(), state.Image.All().begin());
-    codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
+    codeplug::CodecContext context = state.Codecs();
     codeplug::DecodeAll(context);
     program::AdoptRead(state);
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
@@ -150,10 +150,11 @@ int ExportEpm(Session& session, const std::string& in, const std::string& out, c
     recorder.SelectCommBook = groups.contains("commbook") ? 1 : 0;
     recorder.AutoTestActive = true;
     codeplug::ClearImage(state.Image, &recorder);
-    codeplug::CodecContext context = state.CodecContextWith(session.Prompts);
+    codeplug::CodecContext context = state.Codecs();
     // As in the automatic-test window, a failing step is reported and the export still written
     // with what the pass got to.
     const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
+    codeplug::ShowDiagnostics(recorder.Reports, state.App, session.Prompts);
     if (!encoded.Ok) codeplug::ShowEncodeFailure(encoded, session.Prompts);
     const bool written = factory::WriteExportFile(out, recorder, state.Image, session.Prompts);
     recorder.AutoTestActive = false;

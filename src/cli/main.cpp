@@ -40,7 +40,7 @@ int Run(int argc, char** argv) {
     Session session;
     session.State.App.ProgramFolder = ProgramFolder(argv[0]);
     const link::SystemPortCatalog ports;
-    program::RunStartup(session.State, session.Prompts, ports);
+    program::RunStartup(session.State, ports);
     return line.Selected(session);
 }
 

@@ -264,7 +264,7 @@ void EncodeChannelRegion(CodecContext& context) {
                 if (observer != nullptr) {
                     observer->MarkRange(static_cast<std::int32_t>(slot),
                                         static_cast<std::int32_t>(address::kChannelSlotSize));
-                    observer->RecordChannel(working, context.App, context.Prompts);
+                    observer->RecordChannel(working, context.App);
                 }
             }
             EncodeChannelSlot(working, context.Image, slot);

@@ -5,8 +5,7 @@
 
 namespace mv38::base {
 struct AppState;
-class Prompts;
-}  // namespace mv38::base
+}
 
 namespace mv38::codeplug {
 
@@ -21,7 +20,6 @@ struct CodecContext {
     Configuration& Config;
     EncodeObserver* Observer;  // none outside the automatic test
     const base::AppState& App;
-    base::Prompts& Prompts;
 
     // The observer when it wants to hear of the group, else none.
     EncodeObserver* ObserverFor(EncodeGroup group) const;

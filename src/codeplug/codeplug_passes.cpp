@@ -43,7 +43,7 @@ void PrepareForEncode(Configuration& config) {
 EncodeResult EncodeAll(CodecContext& context) {
     Configuration prepared = context.Config;
     PrepareForEncode(prepared);
-    CodecContext encoding{context.Image, prepared, context.Observer, context.App, context.Prompts};
+    CodecContext encoding{context.Image, prepared, context.Observer, context.App};
     for (const RegionStep& step : RegionSteps()) {
         try {
             step.Encode(encoding);

@@ -6,6 +6,10 @@
 
 #include "codeplug/codec_context.h"
 
+namespace mv38::base {
+class Prompts;
+}
+
 namespace mv38::codeplug {
 
 class CodeplugImage;

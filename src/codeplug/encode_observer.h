@@ -4,8 +4,7 @@
 
 namespace mv38::base {
 struct AppState;
-class Prompts;
-}  // namespace mv38::base
+}
 
 namespace mv38::codeplug {
 
@@ -25,7 +24,7 @@ public:
     virtual void ImageCleared() = 0;
     virtual void MarkRange(std::int32_t address, std::int32_t length) = 0;
     // A memory channel's record, just before its slot is written from it.
-    virtual void RecordChannel(const ChannelRecord& record, const base::AppState& app, base::Prompts& prompts) = 0;
+    virtual void RecordChannel(const ChannelRecord& record, const base::AppState& app) = 0;
 };
 
 }  // namespace mv38::codeplug

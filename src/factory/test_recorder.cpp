@@ -9,6 +9,15 @@
 #include "codeplug/tone_texts.h"
 
 namespace mv38::factory {
+namespace {
+
+// The text, with what its check had to tell kept for later.
+std::string Keep(codeplug::Checked<std::string> text, std::vector<codeplug::Diagnostic>& reports) {
+    reports.insert(reports.end(), text.Diagnostics.begin(), text.Diagnostics.end());
+    return std::move(text.Value);
+}
+
+}  // namespace
 
 bool TestRecorder::Observes(codeplug::EncodeGroup group) const {
     if (!AutoTestActive) return false;
@@ -37,18 +46,18 @@ void TestRecorder::ImageCleared() {
 void TestRecorder::ResetRecorder() {
     BlockMarks.fill(0);
     RecordedChannels = 0;
+    Reports.clear();
 }
 
-void TestRecorder::RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app,
-                                 base::Prompts& prompts) {
+void TestRecorder::RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app) {
     const std::size_t first = static_cast<std::size_t>(RecordedChannels) * kLinesPerChannel;
     if (first + kLinesPerChannel > ChannelLines.size()) return;
     // The production line reads these labels; the export file carries them in GBK.
     const std::string lines[kLinesPerChannel] = {
         "显示信道ID|" + std::to_string(record.ChannelNumber),
         "通信信道ID|" + std::to_string(record.ChannelNumber - 1),
-        "接收频率|" + codeplug::ShowAndTake(codeplug::RecordToFrequency(record.RxFrequency.Raw()), app, prompts),
-        "发射频率|" + codeplug::ShowAndTake(codeplug::TxDisplay(record), app, prompts),
+        "接收频率|" + Keep(codeplug::RecordToFrequency(record.RxFrequency.Raw()), Reports),
+        "发射频率|" + Keep(codeplug::TxDisplay(record), Reports),
         "解码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Decode, record, app),
         "编码|" + codeplug::ToneItemText(codeplug::ToneItemKind::Encode, record, app),
         "功率|" + codeplug::FieldItemText(codeplug::FieldItemKind::Power, record.Power, app),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codeplug/address_map.h"
+#include "codeplug/diagnostic.h"
 #include "codeplug/encode_observer.h"
 
 namespace mv38::factory {
@@ -25,14 +26,17 @@ struct TestRecorder final : codeplug::EncodeObserver {
     std::array<std::uint8_t, codeplug::address::kBlockCount> BlockMarks{};
     std::vector<std::string> ChannelLines = std::vector<std::string>(kLineCapacity);
     std::int16_t RecordedChannels = 0;
+    // What the recorded channels' frequency texts had to tell, in order; the automatic test shows
+    // it once the encode is over.
+    std::vector<codeplug::Diagnostic> Reports;
 
     // True when the recorder is on and the group is selected.
     bool Observes(codeplug::EncodeGroup group) const override;
     // Starts a new record while the automatic test runs.
     void ImageCleared() override;
     void MarkRange(std::int32_t address, std::int32_t length) override;
-    void RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app,
-                       base::Prompts& prompts) override;
+    // Keeps nine lines for a memory channel; what its frequency texts have to tell goes to Reports.
+    void RecordChannel(const codeplug::ChannelRecord& record, const base::AppState& app) override;
     void ResetRecorder();
 };
 

@@ -41,7 +41,7 @@ bool Transfers::StartWriteTransfer(const std::string& portName) {
     if (RefusedWhileRunning() || !OpenPortFor(TransferKind::WriteConfiguration, portName)) return false;
     if (!Confirmed(true)) return false;
     codeplug::ClearImage(data_.Image, data_.Observer);
-    codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, data_.App, prompts_};
+    codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, data_.App};
     const codeplug::EncodeResult encoded = codeplug::EncodeAll(context);
     blocks_.SkipList = WriteSkipList(data_.Config.Channels);
     progressTotal_ = link::ProgressTotal(blocks_.SkipList);
@@ -210,7 +210,7 @@ void Transfers::EndTransfer(bool success) {
         app.BandText = codeplug::BandTextForType(radio.ModelType);
         app.ModelType = radio.ModelType;
         codeplug::ParseBandText(app);
-        codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, app, prompts_};
+        codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, app};
         codeplug::DecodeAll(context);
         if (data_.ReadAdopted) data_.ReadAdopted();
         if (Hooks.RecordsReplaced) Hooks.RecordsReplaced();

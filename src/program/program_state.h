@@ -25,7 +25,7 @@ struct ProgramState {
     codeplug::DeviceInfoBlock DeviceBlock;  // filled by the device-information read
     codeplug::DeviceInfo Device;            // decoded from it after each successful read
 
-    codeplug::CodecContext CodecContextWith(base::Prompts& prompts) { return {Image, Config, &Recorder, App, prompts}; }
+    codeplug::CodecContext Codecs() { return {Image, Config, &Recorder, App}; }
 
     files::DataFileContext DataFile() { return {Config, File, App}; }
 

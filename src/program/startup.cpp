@@ -27,7 +27,7 @@ StartupEnvironment StartupEnvironment::FromProcess() {
             PerUserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))};
 }
 
-void RunStartup(ProgramState& state, base::Prompts& prompts, const base::PortDirectory& ports,
+void RunStartup(ProgramState& state, const base::PortDirectory& ports,
                 const StartupEnvironment& environment) {
     base::AppState& app = state.App;
     state.Recorder = factory::TestRecorder{};

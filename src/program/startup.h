@@ -5,7 +5,6 @@
 #include <string>
 
 namespace mv38::base {
-class Prompts;
 class PortDirectory;
 }  // namespace mv38::base
 
@@ -27,7 +26,7 @@ struct StartupEnvironment {
 // model identity and band limits, settings file and port check, the default configuration, the
 // factory marker and the feature switches. The desktop program and the command-line tool both
 // start with it; state.App.ProgramFolder must be set before.
-void RunStartup(ProgramState& state, base::Prompts& prompts, const base::PortDirectory& ports,
+void RunStartup(ProgramState& state, const base::PortDirectory& ports,
                 const StartupEnvironment& environment = StartupEnvironment::FromProcess());
 
 }  // namespace mv38::program

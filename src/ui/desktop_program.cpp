@@ -50,7 +50,7 @@ void DesktopProgram::Start() {
     prompts_ = std::make_unique<QtPrompts>(state_.App, nullptr);
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
     ports_ = std::make_unique<link::SystemPortCatalog>();
-    program::RunStartup(state_, *prompts_, *ports_);
+    program::RunStartup(state_, *ports_);
     radio_ = std::make_unique<RadioLinkCommands>(state_, *prompts_, *ports_, options_.Port);
     splash_ = std::make_unique<frmSplash>(state_.App);
     connect(splash_.get(), &frmSplash::Finished, this, &DesktopProgram::ShowMainWindow, Qt::QueuedConnection);

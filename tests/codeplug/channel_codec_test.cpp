@@ -340,7 +340,7 @@ class ChannelRegion : public ::testing::Test {
 protected:
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     ChannelList& list = state.Config.Channels;
 
     ChannelRecord Channel(int number, std::string rx = "043512500") {

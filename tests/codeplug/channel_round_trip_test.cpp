@@ -8,7 +8,6 @@
 
 #include "codeplug/channel_codec.h"
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -20,8 +19,7 @@ class ChannelRoundTrip : public ::testing::Test {
 protected:
     std::mt19937 random{20240611};
     program::ProgramState state;
-    testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }

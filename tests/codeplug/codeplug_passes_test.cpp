@@ -24,7 +24,7 @@ ChannelRecord MemoryChannel(std::int16_t number) {
 TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     state.Config.Channels.Records[0] = MemoryChannel(1);
     state.Config.Channels.Records[1] = MemoryChannel(1);
     state.Config.Channels.Records[1].ChannelNumber = 0;  // no slot holds number 0
@@ -48,7 +48,7 @@ TEST(CodeplugPasses, AFailingChannelStepStopsTheLaterSteps) {
 TEST(CodeplugPasses, AWholePassSucceedsSilently) {
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     state.Config.Channels.Records[0] = MemoryChannel(5);
     state.Config.Channels.ChannelCount = 1;
     ClearImage(state.Image, &state.Recorder);
@@ -66,7 +66,7 @@ TEST(CodeplugPasses, EncodeWritesACorrectedCopyAndLeavesTheConfigurationAsItWas)
     testing::ScriptedPrompts prompts;
     state.Config = testing::ConfigurationWithCodesToCorrect();
     const Configuration before = state.Config;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     ClearImage(state.Image, &state.Recorder);
     ASSERT_TRUE(EncodeAll(context).Ok);
     EXPECT_EQ(state.Config, before);
@@ -97,7 +97,7 @@ TEST(CodeplugPasses, EncodeWritesACorrectedCopyAndLeavesTheConfigurationAsItWas)
 TEST(CodeplugPasses, AFaultNamesItsChannelFieldAndValue) {
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     state.Config.Channels.Records[0] = MemoryChannel(3);
     state.Config.Channels.Records[1] = MemoryChannel(17);
     state.Config.Channels.Records[1].RxFrequency = "04A500000";

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -26,8 +25,7 @@ std::vector<std::uint8_t> Slot(std::string text) {
 class CommBookCodec : public ::testing::Test {
 protected:
     program::ProgramState state;
-    testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     CommBookList& book = state.Config.CommBook;
 };
 

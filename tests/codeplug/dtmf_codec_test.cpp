@@ -9,7 +9,6 @@
 
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -27,8 +26,7 @@ std::vector<std::uint8_t> DigitsThenBlank(std::vector<std::uint8_t> digits) {
 class DtmfCodec : public ::testing::Test {
 protected:
     program::ProgramState state;
-    testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     DtmfRecord& dtmf = state.Config.Settings.Dtmf;
 
     void EncodeFresh() {
@@ -232,9 +230,8 @@ TEST_F(DtmfCodec, BadDigitsAndOversizedParametersFailTheStep) {
     };
     for (const Case& c : cases) {
         program::ProgramState fresh;
-        testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh.Config.Settings.Dtmf);
-        CodecContext freshContext = fresh.CodecContextWith(freshPrompts);
+        CodecContext freshContext = fresh.Codecs();
         const EncodeResult result = EncodeAll(freshContext);
         EXPECT_FALSE(result.Ok) << c.detail;
         EXPECT_EQ(result.StepMessage, "SetCommDataByDTMFError") << c.detail;

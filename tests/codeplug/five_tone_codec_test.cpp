@@ -39,7 +39,7 @@ protected:
     factory::TestRecorder recorder;
     base::AppState app;
     testing::ScriptedPrompts prompts;
-    CodecContext context{image, config, &recorder, app, prompts};
+    CodecContext context{image, config, &recorder, app};
     FiveToneRecord& record = config.Settings.FiveTone;
 
     void SetUp() override {
@@ -393,7 +393,7 @@ TEST_F(FiveToneCodec, FaultsFailTheStep) {
         c.change(changed);
         Configuration faulty = config;
         faulty.Settings.FiveTone = changed;
-        CodecContext faultyContext{image, faulty, &recorder, app, prompts};
+        CodecContext faultyContext{image, faulty, &recorder, app};
         if (c.fails)
             EXPECT_THROW(EncodeFiveTone(faultyContext), EncodeFault) << c.what;
         else
@@ -530,7 +530,7 @@ TEST_F(FiveToneCodec, RecordSurvivesEncodeAndDecode) {
 
     Configuration fresh;
     ResetFiveTone(fresh.Settings.FiveTone);
-    CodecContext freshContext{image, fresh, &recorder, app, prompts};
+    CodecContext freshContext{image, fresh, &recorder, app};
     DecodeFiveTone(freshContext);
     EXPECT_EQ(fresh.Settings.FiveTone, record);
 

@@ -22,7 +22,7 @@ class ImageRoundTrip : public ::testing::Test {
 protected:
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
 
     // What a read leaves: the image's record sets decoded over a new configuration.
     void SetUp() override { program::ResetToBuiltInDefaults(state); }

@@ -9,7 +9,6 @@
 
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::codeplug {
 namespace {
@@ -22,8 +21,7 @@ std::vector<std::uint8_t> ImageBytes(const CodeplugImage& image, std::size_t add
 class OptionCodec : public ::testing::Test {
 protected:
     program::ProgramState state;
-    testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     OptionRecord& options = state.Config.Settings.Options;
 };
 
@@ -219,9 +217,8 @@ TEST_F(OptionCodec, AValueThatDoesNotFitItsByteFailsTheStep) {
     };
     for (const Case& c : cases) {
         program::ProgramState fresh;
-        testing::ScriptedPrompts freshPrompts;
         c.spoil(fresh);
-        CodecContext freshContext = fresh.CodecContextWith(freshPrompts);
+        CodecContext freshContext = fresh.Codecs();
         const EncodeResult result = EncodeAll(freshContext);
         EXPECT_FALSE(result.Ok) << c.detail;
         EXPECT_EQ(result.StepMessage, "SetCommDataByOptionError") << c.detail;

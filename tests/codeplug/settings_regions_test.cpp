@@ -22,7 +22,7 @@ struct Range {
 TEST(SettingsRegions, AFailingFunctionSettingsStepLeavesTheLaterRegionsUntouched) {
     program::ProgramState state;
     testing::ScriptedPrompts prompts;
-    CodecContext context = state.CodecContextWith(prompts);
+    CodecContext context = state.Codecs();
     state.Config.Settings.Options.KeyBeep = 300;
     state.Config.Settings.Dtmf.DtmfCodes[0] = {FixedText<24>("123"), 3};
     state.Config.CommBook.Entries[0].CallId = "15";
@@ -46,7 +46,7 @@ TEST(SettingsRegions, DecodeThenEncodeIsAFixedPoint) {
     auto decodeEncode = [](const CodeplugImage& source) {
         program::ProgramState state;
         testing::ScriptedPrompts prompts;
-        CodecContext context = state.CodecContextWith(prompts);
+        CodecContext context = state.Codecs();
         state.Image = source;
         DecodeOptions(context);
         DecodeDtmf(context);

@@ -46,7 +46,7 @@ std::vector<std::string> ExportOf(program::ProgramState& state) {
     ScriptedPrompts prompts;
     state.Recorder.AutoTestActive = true;
     codeplug::ClearImage(state.Image, &state.Recorder);
-    codeplug::CodecContext context = state.CodecContextWith(prompts);
+    codeplug::CodecContext context = state.Codecs();
     EXPECT_TRUE(codeplug::EncodeAll(context).Ok);
     TempFolder folder;
     const auto path = folder.Path() / "test.EPM";

@@ -7,13 +7,11 @@
 #include "base/language_texts.h"
 #include "codeplug/channel_record.h"
 #include "support/language_fixture.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::factory {
 namespace {
 
 using testing::AppStateWithLanguage;
-using testing::ScriptedPrompts;
 
 codeplug::ChannelRecord SampleChannel() {
     codeplug::ChannelRecord record;
@@ -34,13 +32,12 @@ codeplug::ChannelRecord SampleChannel() {
 
 TEST(TestRecorder, NineLinesPerChannel) {
     const base::AppState app = AppStateWithLanguage(2);
-    ScriptedPrompts prompts;
     TestRecorder recorder;
     codeplug::ChannelRecord record = SampleChannel();
-    recorder.RecordChannel(record, app, prompts);
+    recorder.RecordChannel(record, app);
     record.ChannelNumber = 200;
     record.Shift = 0;
-    recorder.RecordChannel(record, app, prompts);
+    recorder.RecordChannel(record, app);
 
     ASSERT_EQ(recorder.RecordedChannels, 2);
     const std::vector<std::string> first(recorder.ChannelLines.begin(), recorder.ChannelLines.begin() + 9);
@@ -59,7 +56,21 @@ TEST(TestRecorder, NineLinesPerChannel) {
     EXPECT_EQ(record.TxCtcss, 60);
     EXPECT_EQ(recorder.ChannelLines[9], "显示信道ID|200");
     EXPECT_EQ(recorder.ChannelLines[12], "发射频率|145.00000");
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(recorder.Reports.empty());
+}
+
+TEST(TestRecorder, KeepsWhatUnreadableFrequenciesHaveToTellUntilReset) {
+    const base::AppState app = AppStateWithLanguage();
+    TestRecorder recorder;
+    codeplug::ChannelRecord record = SampleChannel();
+    record.RxFrequency = "04A500000";
+    recorder.RecordChannel(record, app);
+    EXPECT_EQ(recorder.ChannelLines[2], "接收频率|");
+    // The transmit text reads the receive frequency again.
+    EXPECT_EQ(recorder.Reports,
+              (std::vector<codeplug::Diagnostic>{codeplug::Diagnostic::NotNumeric, codeplug::Diagnostic::NotNumeric}));
+    recorder.ResetRecorder();
+    EXPECT_TRUE(recorder.Reports.empty());
 }
 
 TEST(TestRecorder, MarksWholeBlocksAndResets) {
@@ -74,9 +85,8 @@ TEST(TestRecorder, MarksWholeBlocksAndResets) {
     EXPECT_EQ(marked, (std::vector<std::size_t>{404, 405, 406, 407, 800, 801, 802, 803, 804, 805, 806}));
 
     const base::AppState app = AppStateWithLanguage();
-    ScriptedPrompts prompts;
     codeplug::ChannelRecord record = SampleChannel();
-    recorder.RecordChannel(record, app, prompts);
+    recorder.RecordChannel(record, app);
     recorder.ResetRecorder();
     EXPECT_EQ(recorder.RecordedChannels, 0);
     EXPECT_TRUE(std::all_of(recorder.BlockMarks.begin(), recorder.BlockMarks.end(), [](auto b) { return b == 0; }));
@@ -84,11 +94,10 @@ TEST(TestRecorder, MarksWholeBlocksAndResets) {
 
 TEST(TestRecorder, StopsAtTheLineCapacity) {
     const base::AppState app = AppStateWithLanguage();
-    ScriptedPrompts prompts;
     TestRecorder recorder;
     codeplug::ChannelRecord record = SampleChannel();
     const int fits = static_cast<int>(TestRecorder::kLineCapacity) / TestRecorder::kLinesPerChannel;
-    for (int i = 0; i < fits + 3; ++i) recorder.RecordChannel(record, app, prompts);
+    for (int i = 0; i < fits + 3; ++i) recorder.RecordChannel(record, app);
     EXPECT_EQ(recorder.RecordedChannels, fits);
     EXPECT_EQ(recorder.ChannelLines.size(), TestRecorder::kLineCapacity);
 }

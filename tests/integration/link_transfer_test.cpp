@@ -95,7 +95,7 @@ protected:
         expected.App = state.App;
         expected.Config = before;
         expected.Image = image;
-        codeplug::CodecContext context = expected.CodecContextWith(prompts);
+        codeplug::CodecContext context = expected.Codecs();
         codeplug::DecodeAll(context);
         return expected.Config;
     }

@@ -63,7 +63,7 @@ TEST_F(Startup, PortCheckAndWriteBack) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(state.App.ProgramFolder);
         folder.Write("program/language/mysetup.ini", c.settings);
-        RunStartup(state, prompts, FakePorts(c.ports), environment);
+        RunStartup(state, FakePorts(c.ports), environment);
         EXPECT_EQ(state.App.ComPort, c.comPort) << c.settings;
         EXPECT_EQ(Setting("comPort"), std::to_string(c.comPort)) << c.settings;
         EXPECT_EQ(Setting("IsFirstRun"), c.firstRunAfter) << c.settings;
@@ -81,7 +81,7 @@ TEST_F(Startup, ModelBandsLanguageAndDefaults) {
     state.App.EnteredPassword = "1234";
     environment.Lang = "zh_CN.UTF-8";
 
-    RunStartup(state, prompts, FakePorts({1}), environment);
+    RunStartup(state, FakePorts({1}), environment);
 
     const base::AppState& app = state.App;
     EXPECT_EQ(app.ModelId, "MV38-P");
@@ -111,7 +111,7 @@ TEST_F(Startup, FactoryMarkerAndFeatureSwitches) {
     marker.resize(factory::kFactoryMarkerRecordSize, ' ');
     folder.Write("program/TestData.ini", marker);
     folder.Write("program/Setting.ini", std::string("\x01\x00\x01\x00\x01\x00\x01\x00", 8));
-    RunStartup(state, prompts, FakePorts({1}), environment);
+    RunStartup(state, FakePorts({1}), environment);
     EXPECT_TRUE(state.App.FactoryMarker);
     EXPECT_EQ(state.App.FeatureSwitches, (std::array<std::int16_t, 4>{}));
 }
@@ -119,7 +119,7 @@ TEST_F(Startup, FactoryMarkerAndFeatureSwitches) {
 TEST_F(Startup, SettingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly) {
     // A file where the language folder belongs cannot be written into, whatever the rights.
     folder.Write("program/language", "");
-    RunStartup(state, prompts, FakePorts({4}), environment);
+    RunStartup(state, FakePorts({4}), environment);
     EXPECT_EQ(state.App.SettingsFile, folder.Path() / "user" / "mysetup.ini");
     EXPECT_EQ(base::ReadIniValue(state.App.SettingsFile, "language", "comPort"), "4");
 }

@@ -6,7 +6,6 @@
 #include "codeplug/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
-#include "support/scripted_prompts.h"
 
 namespace mv38::testing {
 
@@ -43,9 +42,8 @@ std::vector<int> AllChannelsExcept(const std::vector<int>& absent) {
 codeplug::CodeplugImage EncodedImage(const codeplug::Configuration& config) {
     program::ProgramState state;
     state.Config = config;
-    ScriptedPrompts prompts;
     codeplug::ClearImage(state.Image, &state.Recorder);
-    codeplug::CodecContext context = state.CodecContextWith(prompts);
+    codeplug::CodecContext context = state.Codecs();
     codeplug::EncodeAll(context);
     return state.Image;
 }
