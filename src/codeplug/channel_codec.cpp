@@ -73,11 +73,26 @@ constexpr std::array<WordField, 3> kWordFields{{
 
 using SlotBytes = std::array<std::uint8_t, address::kChannelSlotSize>;
 
+// The texts of the faults are built out of the way of the slot loop, which runs for every channel
+// of every write.
+[[noreturn, gnu::cold]] void FaultNotDecimal(std::string_view field, std::string_view digits) {
+    throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
+}
+
+[[noreturn, gnu::cold]] void FaultNotFlag(std::int16_t value, const char* field) {
+    throw EncodeFault(std::string(field) + " " + std::to_string(value) + " is neither 0 nor 1");
+}
+
+[[noreturn, gnu::cold]] void FaultDoesNotFit(std::int16_t value, const char* field, int width) {
+    throw EncodeFault(std::string(field) + " " + std::to_string(value) + " does not fit its " + std::to_string(width) +
+                      " bits");
+}
+
 // Stores a frequency field's four bytes; digits that are not all decimal fail, naming the field
 // and its text.
 void PutFrequency(SlotBytes& slot, std::size_t offset, const std::optional<std::array<std::uint8_t, 4>>& bytes,
                   std::string_view field, std::string_view digits) {
-    if (!bytes) throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
+    if (!bytes) FaultNotDecimal(field, digits);
     std::copy(bytes->begin(), bytes->end(), slot.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
@@ -92,7 +107,7 @@ std::string_view TransmitDigits(const ChannelRecord& record) {
 std::int64_t TenHertzSteps(std::string_view digits, std::string_view field) {
     std::string padded(digits);
     while (padded.size() < 9) padded.push_back('0');
-    if (!base::IsDigits(padded)) throw EncodeFault(std::string(field) + " \"" + std::string(digits) + "\" is not decimal");
+    if (!base::IsDigits(padded)) FaultNotDecimal(field, digits);
     std::int64_t steps = 0;
     for (const char digit : padded) steps = steps * 10 + (digit - '0');
     return steps;
@@ -168,8 +183,7 @@ FixedText<kNameLength> TakeName(const SlotBytes& slot) {
 
 // InUse and ScanAdd become one bit of a bitmap each.
 bool FlagBit(std::int16_t value, const char* field) {
-    if (value != 0 && value != 1)
-        throw EncodeFault(std::string(field) + " " + std::to_string(value) + " is neither 0 nor 1");
+    if (value != 0 && value != 1) FaultNotFlag(value, field);
     return value == 1;
 }
 
@@ -187,10 +201,8 @@ void EncodeChannelSlot(const ChannelRecord& record, CodeplugImage& image, std::s
                  TransmitDigits(record));
     for (const BitField& field : kBitFields) {
         const std::int16_t value = record.*field.Member;
-        if (value < 0 || value >= (1 << field.Width)) {
-            throw EncodeFault(std::string(field.Name) + " " + std::to_string(value) + " does not fit its " +
-                              std::to_string(field.Width) + " bits");
-        }
+        // One test for both ends: a negative value has its high bits set as well.
+        if ((static_cast<std::uint16_t>(value) >> field.Width) != 0) FaultDoesNotFit(value, field.Name, field.Width);
         bytes[field.Offset] = static_cast<std::uint8_t>(bytes[field.Offset] | (value << field.Shift));
     }
     for (const WordField& field : kWordFields) {

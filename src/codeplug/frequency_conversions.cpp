@@ -1,5 +1,6 @@
 #include "codeplug/frequency_conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/app_state.h"
@@ -16,6 +17,8 @@ constexpr double kMaximumOffset = 80.0;
 
 // A display text as a value; blank and non-numeric texts count as zero.
 double DisplayValue(std::string_view display) { return base::ParseNumber(display).value_or(0.0); }
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -76,14 +79,13 @@ Checked<std::string> ComputeOffset(std::string_view offsetEntry, std::string_vie
 }
 
 Checked<std::string> TxDisplay(const ChannelRecord& record) {
-    Checked<std::string> result;
-    const std::string rxDisplay = result.Take(RecordToFrequency(record.RxFrequency.Raw()));
-    result.Value = rxDisplay;
+    // The receive display unless the shift says otherwise.
+    Checked<std::string> result = RecordToFrequency(record.RxFrequency.Raw());
     switch (record.Shift) {
         case 3: result.Value = result.Take(RecordToFrequency(record.TxValue.Raw())); break;
         case 1:
         case 2: {
-            const auto rx = base::ParseNumber(rxDisplay);
+            const auto rx = base::ParseNumber(result.Value);
             if (!rx) break;
             const auto offset = base::ParseNumber(result.Take(RecordToFrequency(record.TxValue.Raw())));
             if (!offset) break;
@@ -96,15 +98,18 @@ Checked<std::string> TxDisplay(const ChannelRecord& record) {
 }
 
 std::optional<std::array<std::uint8_t, 4>> DigitsToImageBytes(std::string_view digits) {
-    std::string padded(digits);
-    while (padded.size() < 9) padded.push_back('0');
-    const std::string_view last8 = std::string_view(padded).substr(padded.size() - 8);
-    // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
-    // frequency it cannot show.
-    if (!base::IsDigits(last8)) return std::nullopt;
+    // The digits padded with "0" on the right to nine characters, of which the last eight go in;
+    // read in place, since every channel of every write passes here twice.
+    const std::size_t length = std::max<std::size_t>(digits.size(), 9);
+    const auto digitAt = [&](std::size_t k) { return k < digits.size() ? digits[k] : '0'; };
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>((last8[2 * i] - '0') * 16 + (last8[2 * i + 1] - '0'));
+        const char high = digitAt(length - 8 + 2 * i);
+        const char low = digitAt(length - 7 + 2 * i);
+        // The radio reads the bytes as decimal digit pairs: a hexadecimal letter would reach it as a
+        // frequency it cannot show.
+        if (!IsDecimalDigit(high) || !IsDecimalDigit(low)) return std::nullopt;
+        bytes[i] = static_cast<std::uint8_t>((high - '0') * 16 + (low - '0'));
     }
     return bytes;
 }
@@ -116,10 +121,16 @@ std::optional<std::array<std::uint8_t, 4>> FrequencyToImageBytes(std::string_vie
 }
 
 std::optional<std::string> ImageBytesToFrequency(std::span<const std::uint8_t, 4> bytes) {
-    std::string digits;
-    for (const std::uint8_t byte : bytes) digits += ByteToHex(byte);
-    if (!base::IsDigits(digits)) return std::nullopt;
-    return "0" + digits;
+    // Each byte is a pair of decimal digits; FF FF FF FF (none) and any hexadecimal letter are not.
+    std::string record(9, '0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = bytes[i] >> 4;
+        const int low = bytes[i] & 0x0F;
+        if (high > 9 || low > 9) return std::nullopt;
+        record[1 + 2 * i] = static_cast<char>('0' + high);
+        record[2 + 2 * i] = static_cast<char>('0' + low);
+    }
+    return record;
 }
 
 }  // namespace mv38::codeplug
