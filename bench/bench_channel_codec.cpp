@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "codeplug/channel_codec.h"
+#include "codeplug/channels/channel_codec.h"
 #include "program/program_state.h"
 #include "support/scripted_prompts.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/app_state.h"
-#include "codeplug/channel_record.h"
-#include "codeplug/codeplug_image.h"
+#include "codeplug/channels/channel_record.h"
 #include "codeplug/codeplug_passes.h"
 #include "codeplug/configuration.h"
-#include "codeplug/five_tone_record.h"
-#include "codeplug/two_tone_record.h"
+#include "codeplug/five_tone/five_tone_record.h"
+#include "codeplug/five_tone/two_tone_record.h"
+#include "codeplug/image/codeplug_image.h"
 #include "factory/test_recorder.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/app_state.h"
-#include "codeplug/channel_record.h"
-#include "codeplug/frequency_conversions.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/channel_record.h"
+#include "codeplug/channels/tone_texts.h"
+#include "codeplug/conversions/frequency_conversions.h"
 
 namespace {
 

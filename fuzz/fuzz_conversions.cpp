@@ -7,12 +7,12 @@
 #include "base/app_state.h"
 #include "base/ini_file.h"
 #include "base/number_format.h"
-#include "codeplug/band_versions.h"
-#include "codeplug/channel_record.h"
-#include "codeplug/conversion_messages.h"
-#include "codeplug/digit_codes.h"
-#include "codeplug/fm_conversions.h"
-#include "codeplug/frequency_conversions.h"
+#include "codeplug/channels/channel_record.h"
+#include "codeplug/conversions/band_versions.h"
+#include "codeplug/conversions/conversion_messages.h"
+#include "codeplug/conversions/digit_codes.h"
+#include "codeplug/conversions/fm_conversions.h"
+#include "codeplug/conversions/frequency_conversions.h"
 #include "support/scripted_prompts.h"
 
 using namespace mv38;

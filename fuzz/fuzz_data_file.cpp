@@ -11,7 +11,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/tone_texts.h"
 #include "files/config_record.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"

@@ -11,7 +11,7 @@
 #include "cli/link_trace_file.h"
 #include "cli/text_table.h"
 #include "codeplug/codeplug_passes.h"
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 #include "files/data_file.h"
 #include "link/qt/reply_timer.h"
 #include "link/qt/serial_link_port.h"

@@ -3,15 +3,15 @@
 #include <exception>
 
 #include "base/prompts.h"
-#include "codeplug/channel_codec.h"
-#include "codeplug/codeplug_image.h"
-#include "codeplug/comm_book_codec.h"
+#include "codeplug/channels/channel_codec.h"
+#include "codeplug/channels/tone_texts.h"
 #include "codeplug/configuration.h"
-#include "codeplug/dtmf_codec.h"
+#include "codeplug/dtmf/comm_book_codec.h"
+#include "codeplug/dtmf/dtmf_codec.h"
 #include "codeplug/encode_observer.h"
-#include "codeplug/five_tone_codec.h"
-#include "codeplug/option_codec.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/five_tone/five_tone_codec.h"
+#include "codeplug/image/codeplug_image.h"
+#include "codeplug/options/option_codec.h"
 
 namespace mv38::codeplug {
 

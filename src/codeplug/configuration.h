@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "codeplug/channel_record.h"
-#include "codeplug/comm_book.h"
-#include "codeplug/fixed_text.h"
-#include "codeplug/fm_channel_list.h"
+#include "codeplug/channels/channel_record.h"
+#include "codeplug/conversions/fixed_text.h"
+#include "codeplug/dtmf/comm_book.h"
+#include "codeplug/options/fm_channel_list.h"
+#include "codeplug/options/tone_tips_block.h"
 #include "codeplug/settings_group.h"
-#include "codeplug/tone_tips_block.h"
 
 namespace mv38::codeplug {
 

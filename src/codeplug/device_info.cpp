@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "codeplug/fixed_text.h"
-#include "codeplug/gbk_text.h"
+#include "codeplug/conversions/fixed_text.h"
+#include "codeplug/conversions/gbk_text.h"
 
 namespace mv38::codeplug {
 namespace {

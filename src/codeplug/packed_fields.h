@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 #include "codeplug/packed_io.h"
 
 namespace mv38::codeplug {

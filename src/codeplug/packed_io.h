@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 
 namespace mv38::codeplug {
 

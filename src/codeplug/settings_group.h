@@ -1,11 +1,11 @@
 #pragma once
 
-#include "codeplug/alert_block.h"
-#include "codeplug/dtmf_record.h"
-#include "codeplug/five_tone_record.h"
-#include "codeplug/option_record.h"
-#include "codeplug/scan_block.h"
-#include "codeplug/two_tone_record.h"
+#include "codeplug/dtmf/dtmf_record.h"
+#include "codeplug/five_tone/five_tone_record.h"
+#include "codeplug/five_tone/two_tone_record.h"
+#include "codeplug/options/alert_block.h"
+#include "codeplug/options/option_record.h"
+#include "codeplug/options/scan_block.h"
 
 namespace mv38::codeplug {
 

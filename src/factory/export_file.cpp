@@ -5,8 +5,8 @@
 
 #include "base/file_io.h"
 #include "base/prompts.h"
-#include "codeplug/codeplug_image.h"
-#include "codeplug/gbk_text.h"
+#include "codeplug/conversions/gbk_text.h"
+#include "codeplug/image/codeplug_image.h"
 #include "factory/test_recorder.h"
 
 namespace mv38::factory {

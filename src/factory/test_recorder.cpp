@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "codeplug/channel_record.h"
-#include "codeplug/conversion_messages.h"
-#include "codeplug/frequency_conversions.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/channel_record.h"
+#include "codeplug/channels/tone_texts.h"
+#include "codeplug/conversions/conversion_messages.h"
+#include "codeplug/conversions/frequency_conversions.h"
 
 namespace mv38::factory {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/address_map.h"
-#include "codeplug/diagnostic.h"
+#include "codeplug/conversions/diagnostic.h"
 #include "codeplug/encode_observer.h"
+#include "codeplug/image/address_map.h"
 
 namespace mv38::factory {
 

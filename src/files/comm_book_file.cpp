@@ -5,7 +5,7 @@
 #include "base/file_io.h"
 #include "base/language_texts.h"
 #include "base/prompts.h"
-#include "codeplug/comm_book_defaults.h"
+#include "codeplug/dtmf/comm_book_defaults.h"
 #include "codeplug/packed_io.h"
 
 namespace mv38::files {

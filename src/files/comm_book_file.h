@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "codeplug/comm_book.h"
+#include "codeplug/dtmf/comm_book.h"
 
 namespace mv38::base {
 struct AppState;

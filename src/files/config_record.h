@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "codeplug/channel_record.h"
+#include "codeplug/channels/channel_record.h"
 #include "codeplug/configuration.h"
 #include "codeplug/packed_io.h"
 

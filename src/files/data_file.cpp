@@ -9,9 +9,9 @@
 #include "base/file_io.h"
 #include "base/language_texts.h"
 #include "base/prompts.h"
-#include "codeplug/band_versions.h"
-#include "codeplug/start_channels.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/start_channels.h"
+#include "codeplug/channels/tone_texts.h"
+#include "codeplug/conversions/band_versions.h"
 #include "files/config_record.h"
 
 namespace mv38::files {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "codeplug/address_map.h"
-#include "codeplug/channel_record.h"
-#include "codeplug/codeplug_image.h"
+#include "codeplug/channels/channel_record.h"
+#include "codeplug/image/address_map.h"
+#include "codeplug/image/codeplug_image.h"
 
 namespace mv38::link {
 namespace {

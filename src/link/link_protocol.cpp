@@ -6,7 +6,7 @@
 #include "base/app_state.h"
 #include "base/language_texts.h"
 #include "base/prompts.h"
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 #include "link/link_port.h"
 #include "link/link_texts.h"
 #include "link/link_timer.h"

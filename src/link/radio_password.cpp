@@ -1,6 +1,6 @@
 #include "link/radio_password.h"
 
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 #include "link/frames.h"
 
 namespace mv38::link {

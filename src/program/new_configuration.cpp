@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "codeplug/comm_book_defaults.h"
-#include "codeplug/fm_channel_list.h"
-#include "codeplug/start_channels.h"
+#include "codeplug/channels/start_channels.h"
+#include "codeplug/dtmf/comm_book_defaults.h"
+#include "codeplug/options/fm_channel_list.h"
 #include "files/data_file.h"
 #include "program/program_state.h"
 

@@ -1,6 +1,6 @@
 #include "program/program_state.h"
 
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/tone_texts.h"
 
 namespace mv38::program {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/app_state.h"
-#include "codeplug/channel_list_operations.h"
+#include "codeplug/channels/channel_list_operations.h"
 #include "codeplug/codec_context.h"
-#include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
 #include "codeplug/device_info.h"
+#include "codeplug/image/codeplug_image.h"
 #include "factory/test_recorder.h"
 #include "files/data_file.h"
 #include "files/file_state.h"

@@ -5,7 +5,7 @@
 #include "base/language_texts.h"
 #include "base/port_directory.h"
 #include "base/system_locale.h"
-#include "codeplug/band_versions.h"
+#include "codeplug/conversions/band_versions.h"
 #include "factory/factory_marker.h"
 #include "program/feature_switches.h"
 #include "program/new_configuration.h"

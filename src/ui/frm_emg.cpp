@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/app_state.h"
-#include "codeplug/band_versions.h"
+#include "codeplug/conversions/band_versions.h"
 #include "ui/form_language.h"
 #include "ui/qt_prompts.h"
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <map>
 
+#include "codeplug/conversions/fixed_text.h"
 #include "codeplug/device_info.h"
-#include "codeplug/fixed_text.h"
 
 class QComboBox;
 class QLabel;

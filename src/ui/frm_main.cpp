@@ -21,9 +21,9 @@
 #include <QTreeWidget>
 
 #include "base/prompts.h"
-#include "codeplug/conversion_messages.h"
-#include "codeplug/frequency_conversions.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/channels/tone_texts.h"
+#include "codeplug/conversions/conversion_messages.h"
+#include "codeplug/conversions/frequency_conversions.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
 #include "program/feature_switches.h"

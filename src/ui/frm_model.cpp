@@ -9,7 +9,7 @@
 
 #include "base/app_state.h"
 #include "base/prompts.h"
-#include "codeplug/band_versions.h"
+#include "codeplug/conversions/band_versions.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
 #include "ui/qt_prompts.h"

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "codeplug/gbk_text.h"
+#include "codeplug/conversions/gbk_text.h"
 
 namespace mv38::ui {
 

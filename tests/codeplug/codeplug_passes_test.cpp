@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "codeplug/address_map.h"
-#include "codeplug/frequency_conversions.h"
+#include "codeplug/conversions/frequency_conversions.h"
+#include "codeplug/image/address_map.h"
 #include "program/program_state.h"
 #include "support/codes_to_correct.h"
 #include "support/sample_configuration.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/fixed_text.h"
+#include "codeplug/conversions/fixed_text.h"
 
 namespace mv38::codeplug {
 namespace {

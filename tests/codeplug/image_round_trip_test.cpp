@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
-#include "codeplug/address_map.h"
-#include "codeplug/channel_list_operations.h"
+#include "codeplug/channels/channel_list_operations.h"
+#include "codeplug/channels/tone_texts.h"
 #include "codeplug/codeplug_passes.h"
-#include "codeplug/tone_texts.h"
+#include "codeplug/image/address_map.h"
 #include "program/new_configuration.h"
 #include "program/program_state.h"
 #include "support/scripted_prompts.h"

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "codeplug/alert_block.h"
-#include "codeplug/five_tone_record.h"
+#include "codeplug/five_tone/five_tone_record.h"
+#include "codeplug/five_tone/two_tone_record.h"
+#include "codeplug/options/alert_block.h"
+#include "codeplug/options/scan_block.h"
+#include "codeplug/options/tone_tips_block.h"
 #include "codeplug/packed_io.h"
-#include "codeplug/scan_block.h"
-#include "codeplug/tone_tips_block.h"
-#include "codeplug/two_tone_record.h"
 
 namespace mv38::codeplug {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "codeplug/comm_book.h"
-#include "codeplug/dtmf_record.h"
-#include "codeplug/option_record.h"
+#include "codeplug/dtmf/comm_book.h"
+#include "codeplug/dtmf/dtmf_record.h"
+#include "codeplug/options/option_record.h"
 #include "codeplug/packed_io.h"
 
 namespace mv38::codeplug {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "codeplug/codeplug_passes.h"
-#include "codeplug/comm_book_codec.h"
-#include "codeplug/dtmf_codec.h"
-#include "codeplug/option_codec.h"
+#include "codeplug/dtmf/comm_book_codec.h"
+#include "codeplug/dtmf/dtmf_codec.h"
+#include "codeplug/options/option_codec.h"
 #include "program/program_state.h"
 #include "support/scripted_prompts.h"
 

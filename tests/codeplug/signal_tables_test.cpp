@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "codeplug/alert_block.h"
-#include "codeplug/five_tone_record.h"
-#include "codeplug/two_tone_record.h"
+#include "codeplug/five_tone/five_tone_record.h"
+#include "codeplug/five_tone/two_tone_record.h"
+#include "codeplug/options/alert_block.h"
 
 namespace mv38::codeplug {
 namespace {

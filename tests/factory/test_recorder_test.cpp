@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/language_texts.h"
-#include "codeplug/channel_record.h"
+#include "codeplug/channels/channel_record.h"
 #include "support/language_fixture.h"
 
 namespace mv38::factory {

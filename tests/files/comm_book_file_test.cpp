@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/app_state.h"
-#include "codeplug/comm_book_defaults.h"
+#include "codeplug/dtmf/comm_book_defaults.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "codeplug/codeplug_image.h"
+#include "codeplug/image/codeplug_image.h"
 
 namespace mv38::testing {
 

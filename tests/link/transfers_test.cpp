@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/address_map.h"
-#include "codeplug/band_versions.h"
-#include "codeplug/channel_codec.h"
-#include "codeplug/channel_list_operations.h"
+#include "codeplug/channels/channel_codec.h"
+#include "codeplug/channels/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
+#include "codeplug/conversions/band_versions.h"
+#include "codeplug/image/address_map.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
 #include "link/frames.h"

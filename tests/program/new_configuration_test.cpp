@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/band_versions.h"
-#include "codeplug/comm_book_defaults.h"
+#include "codeplug/conversions/band_versions.h"
+#include "codeplug/dtmf/comm_book_defaults.h"
 #include "files/config_record.h"
 #include "files/modified_check.h"
 #include "program/program_state.h"

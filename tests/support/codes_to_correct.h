@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "codeplug/channel_record.h"
+#include "codeplug/channels/channel_record.h"
 #include "codeplug/configuration.h"
 
 namespace mv38::testing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "codeplug/channel_list_operations.h"
+#include "codeplug/channels/channel_list_operations.h"
 #include "codeplug/codeplug_passes.h"
 #include "program/program_state.h"
 

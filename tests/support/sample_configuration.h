@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "codeplug/codeplug_image.h"
 #include "codeplug/configuration.h"
+#include "codeplug/image/codeplug_image.h"
 
 namespace mv38::testing {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "codeplug/channel_list_operations.h"
+#include "codeplug/channels/channel_list_operations.h"
 #include "files/modified_check.h"
 #include "integration/simulator_process.h"
 #include "support/sample_configuration.h"

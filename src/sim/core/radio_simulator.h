@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "codeplug/codeplug_image.h"
+#include "codeplug/image/codeplug_image.h"
 #include "link/frames.h"
 #include "sim/core/simulated_radio_setup.h"
 
