@@ -1,4 +1,6 @@
-// The full refresh of the channel list with every one of the 203 records in use.
+// The full refresh of the channel list with every one of the 203 records in use, once with
+// CTCSS, DCS and DTMF signalling on the channels and once with every tone off (each "Off" cell is
+// a language text).
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,7 +26,7 @@ public:
     std::vector<link::NumberedPort> ListPorts() const override { return {}; }
 };
 
-void FillAllChannels(program::ProgramState& state) {
+void FillAllChannels(program::ProgramState& state, bool withTones) {
     codeplug::ChannelList& list = state.Config.Channels;
     for (int number = 1; number <= 203; ++number) {
         codeplug::ChannelRecord& record = list.Records[static_cast<std::size_t>(number - 1)];
@@ -34,11 +36,11 @@ void FillAllChannels(program::ProgramState& state) {
         record.TxValue = "000500000";
         record.Shift = static_cast<std::int16_t>(number % 3);
         record.Name = "CH" + std::to_string(number);
-        record.RxToneType = static_cast<std::int16_t>(number % 3);
-        record.TxToneType = static_cast<std::int16_t>((number + 1) % 3);
+        record.RxToneType = withTones ? static_cast<std::int16_t>(number % 3) : 0;
+        record.TxToneType = withTones ? static_cast<std::int16_t>((number + 1) % 3) : 0;
         record.RxCtcss = static_cast<std::int16_t>(number % 51);
         record.TxDcs = static_cast<std::int16_t>(number * 3);
-        record.OptSignal = 1;
+        record.OptSignal = withTones ? 1 : 0;
     }
     list.ChannelCount = 203;
 }
@@ -48,7 +50,7 @@ void BM_ShowListByData(benchmark::State& run) {
     QSettings placement(folder.filePath("placement.ini"), QSettings::IniFormat);
     program::ProgramState state;
     state.App.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
-    FillAllChannels(state);
+    FillAllChannels(state, run.range(0) != 0);
     testing::ScriptedPrompts prompts;
     NoDialogs dialogs;
     NoPorts ports;
@@ -61,7 +63,7 @@ void BM_ShowListByData(benchmark::State& run) {
         QApplication::processEvents();  // the list repaints
     }
 }
-BENCHMARK(BM_ShowListByData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowListByData)->ArgName("tones")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "base/language_cache.h"
 
 namespace mv38::base {
 
@@ -51,6 +54,11 @@ struct AppState {
 
     std::string DefaultDataFileName = "new.dat";
     std::string DefaultCommBookFileName = "new.cb";
+
+    // The parsed language files. Copies of the state share it: it is keyed by the file's path and
+    // checks the file at every lookup, so it answers right for every copy, whatever its folder or
+    // language, and a copy made for a window or a test starts warm. Null reads the file each time.
+    std::shared_ptr<LanguageFileCache> LanguageCache = std::make_shared<LanguageFileCache>();
 
     std::filesystem::path LanguageFile() const { return ProgramFolder / ("language/" + LanguageFileName); }
 };

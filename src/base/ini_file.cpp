@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace mv38::base {
@@ -25,6 +26,19 @@ bool SameName(std::string_view a, std::string_view b) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     }
     return true;
+}
+
+std::string LowerName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = Lower(c);
+    return lower;
+}
+
+std::string TableKey(std::string_view section, std::string_view key) {
+    std::string joined = LowerName(section);
+    joined += '\n';
+    joined += LowerName(key);
+    return joined;
 }
 
 struct Line {
@@ -124,6 +138,36 @@ std::string ReadIniValueFromText(std::string_view content, std::string_view sect
         }
     }
     return std::string(CutAtCharacter(defaultValue, maxBytes));
+}
+
+IniKeyTable::IniKeyTable(std::string_view content) {
+    std::unordered_set<std::string> sectionsSeen;
+    std::optional<std::string> currentSection;  // none before the first header and in a repeat
+    for (const Line& line : SplitLines(WithoutByteOrderMark(content))) {
+        if (const auto name = SectionName(line.text)) {
+            // A section that appears again adds nothing: only its first occurrence counts.
+            auto [where, first] = sectionsSeen.insert(LowerName(*name));
+            currentSection = first ? std::optional<std::string>(*where) : std::nullopt;
+            continue;
+        }
+        if (!currentSection) continue;
+        if (const auto keyLine = ReadKeyLine(line.text)) {
+            values_.try_emplace(TableKey(*currentSection, keyLine->key), Unquote(keyLine->value));
+        }
+    }
+}
+
+std::optional<IniKeyTable> IniKeyTable::FromFile(const std::filesystem::path& file) {
+    const auto content = ReadWholeFile(file);
+    if (!content) return std::nullopt;
+    return IniKeyTable(*content);
+}
+
+std::string IniKeyTable::Value(std::string_view section, std::string_view key,
+                               std::string_view defaultValue, std::size_t maxBytes) const {
+    const auto found = values_.find(TableKey(Trim(section), Trim(key)));
+    const std::string_view value = found == values_.end() ? defaultValue : std::string_view(found->second);
+    return std::string(CutAtCharacter(value, maxBytes));
 }
 
 std::string ReadIniValue(const std::filesystem::path& file, std::string_view section,

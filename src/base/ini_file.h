@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace mv38::base {
 
@@ -23,6 +25,24 @@ std::string ReadIniValue(const std::filesystem::path& file, std::string_view sec
 std::string ReadIniValueFromText(std::string_view content, std::string_view section,
                                  std::string_view key, std::string_view defaultValue = {},
                                  std::size_t maxBytes = 511);
+
+// Every key of an INI text, read once with the rules above, for many lookups of the same text.
+// Value gives what ReadIniValueFromText gives for the same text and arguments.
+class IniKeyTable {
+public:
+    IniKeyTable() = default;
+    explicit IniKeyTable(std::string_view content);
+    // The table of the file, or nothing when it cannot be opened or read.
+    static std::optional<IniKeyTable> FromFile(const std::filesystem::path& file);
+
+    std::string Value(std::string_view section, std::string_view key, std::string_view defaultValue = {},
+                      std::size_t maxBytes = 511) const;
+
+private:
+    // The first occurrence of each key of the first section of each name, unquoted and uncut,
+    // under the section and key names in lower case joined by a line feed (which neither can hold).
+    std::unordered_map<std::string, std::string> values_;
+};
 
 // Writes key=value into the section, replacing the key's first line or adding it at the end of
 // the section, adding the section at the end of the file, creating the file when it is missing.

@@ -47,13 +47,22 @@ void SetAppLanguage(AppState& app, std::int16_t language) {
     app.LanguageFilePath = "/language/" + app.LanguageFileName;
 }
 
+namespace {
+
+std::string LookUp(const AppState& app, std::string_view section, std::string_view key, std::size_t maxBytes) {
+    if (!app.LanguageCache) return ReadIniValue(app.LanguageFile(), section, key, {}, maxBytes);
+    return app.LanguageCache->Value(app.LanguageFile(), section, key, maxBytes);
+}
+
+}  // namespace
+
 std::string ReadLangValue(const AppState& app, std::string_view section, std::string_view key) {
-    return ReadIniValue(app.LanguageFile(), section, key, {}, kLangValueMaxBytes);
+    return LookUp(app, section, key, kLangValueMaxBytes);
 }
 
 std::string GetLangText(const AppState& app, std::int32_t key) {
     if (key > kLastLangTextKey) return {};
-    return ReadIniValue(app.LanguageFile(), "OTHER", std::to_string(key), {}, kLangTextMaxBytes);
+    return LookUp(app, "OTHER", std::to_string(key), kLangTextMaxBytes);
 }
 
 std::string_view BuiltIn(BuiltInText text, std::int16_t appLanguage) {

@@ -14,9 +14,9 @@ inline constexpr std::size_t kLangValueMaxBytes = 511;
 // Numbered captions above this key are never read from the language file.
 inline constexpr std::int32_t kLastLangTextKey = 10000;
 
-// The value of a key of the current language file, blanks and enclosing quotes removed. Not
-// cached: each call reads the file, so an edited file shows at the next lookup. A missing file,
-// section or key gives the empty text.
+// The value of a key of the current language file, blanks and enclosing quotes removed. The file
+// is parsed once into the state's cache and again whenever its size or modification time changes,
+// so an edited file shows at the next lookup. A missing file, section or key gives the empty text.
 std::string ReadLangValue(const AppState& app, std::string_view section, std::string_view key);
 
 // Switches the language: 2 is Chinese (chinese.ini), anything else English (english.ini).
