@@ -30,7 +30,7 @@ TEST(LanguageTexts, KeysUpToTenThousandAreReadFromTheFile) {
     EXPECT_EQ(ReadLangValue(app, "OPTION", "60024"), "");
 }
 
-TEST(LanguageTexts, LookupsAreNotCachedAndMissingFilesGiveNothing) {
+TEST(LanguageTexts, EditsTakeEffectAtTheNextLookupAndMissingFilesGiveNothing) {
     TempFolder folder;
     const AppState app = StateIn(folder);
     EXPECT_EQ(GetLangText(app, 101), "");
