@@ -59,7 +59,7 @@ void DesktopProgram::Start() {
 }
 
 void DesktopProgram::ShowMainWindow() {
-    main_ = std::make_unique<frmMain>(state_, MainWindowServices{*prompts_, *dialogs_, placement_, *ports_, radio_.get()});
+    main_ = std::make_unique<frmMain>(state_, document_, MainWindowServices{*prompts_, *dialogs_, placement_, *ports_, radio_.get()});
     prompts_->SetParent(main_.get());
     main_->show();
     if (!options_.DataFile.isEmpty()) main_->OpenDataFile(options_.DataFile);

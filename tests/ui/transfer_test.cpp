@@ -47,7 +47,7 @@ struct RadioFixture : testing::MainWindowFixture {
 
     void Connect(const std::string& port) {
         radio = std::make_unique<ui::RadioLinkCommands>(state, qtPrompts, ports, QString::fromStdString(port));
-        window = std::make_unique<ui::frmMain>(state,
+        window = std::make_unique<ui::frmMain>(state, document,
                                                ui::MainWindowServices{qtPrompts, dialogs, placement, ports, radio.get()});
         qtPrompts.SetParent(window.get());
         window->show();
