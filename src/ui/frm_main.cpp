@@ -139,7 +139,6 @@ frmMain::frmMain(program::ProgramState& state, program::Document& document, Main
     document_.AddListener(*this);
 
     if (services_.Radio != nullptr) {
-        services_.Radio->RecordsReplaced = [this] { ShowListByData(); };
         services_.Radio->DeviceInfoReady = [this] { ShowDeviceInformation(); };
     }
 }
@@ -147,7 +146,6 @@ frmMain::frmMain(program::ProgramState& state, program::Document& document, Main
 frmMain::~frmMain() {
     document_.RemoveListener(*this);
     if (services_.Radio != nullptr) {
-        services_.Radio->RecordsReplaced = nullptr;
         services_.Radio->DeviceInfoReady = nullptr;
     }
 }
