@@ -188,7 +188,7 @@ void frmMain::BuildMenus() {
     addMenu("MnuModel", "1060", {{"MnuModelInfo", "1061", {}, &frmMain::MnuModelInfo_Click}});
     // Undo and redo are named by the document, not by a designed caption.
     addMenu("mnuEdit", "1010",
-            {{"mnuEditUndo", "", QKeySequence::Undo, &frmMain::mnuEditUndo_Click},
+            {{"mnuEditUndo", "", QKeySequence("Ctrl+Z"), &frmMain::mnuEditUndo_Click},
              {"mnuEditRedo", "", QKeySequence("Ctrl+Y"), &frmMain::mnuEditRedo_Click},
              {"mnuEditBar1", nullptr, {}, nullptr},
              {"mnuEditCH", "1011", {}, nullptr},
@@ -211,7 +211,6 @@ void frmMain::BuildMenus() {
     addMenu("MnuHelp", "1050",
             {{"MnuHelpAbout", "1052", {}, &frmMain::MnuHelpAbout_Click},
              {"MnuHelpAutoTest", "1053", {}, nullptr}});
-    Action("mnuEditUndo")->setShortcuts({QKeySequence("Ctrl+Z")});
     Action("mnuEditRedo")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     Action("MnuViewToolBar")->setCheckable(true);
     Action("MnuViewStatusBar")->setCheckable(true);
