@@ -49,12 +49,13 @@ void BM_ShowListByData(benchmark::State& run) {
     QTemporaryDir folder;
     QSettings placement(folder.filePath("placement.ini"), QSettings::IniFormat);
     program::ProgramState state;
+    program::Document document(state);
     state.App.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     FillAllChannels(state, run.range(0) != 0);
     testing::ScriptedPrompts prompts;
     NoDialogs dialogs;
     NoPorts ports;
-    ui::frmMain window(state, {prompts, dialogs, placement, ports, nullptr});
+    ui::frmMain window(state, document, {prompts, dialogs, placement, ports, nullptr});
     window.resize(1280, 800);
     window.show();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "link/transfers.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/app_state.h"
 #include "base/language_texts.h"
@@ -210,9 +211,15 @@ void Transfers::EndTransfer(bool success) {
         app.BandText = codeplug::BandTextForType(radio.ModelType);
         app.ModelType = radio.ModelType;
         codeplug::ParseBandText(app);
-        codeplug::CodecContext context{data_.Image, data_.Config, data_.Observer, app};
+        // The live configuration stays as it is until the decoded one is adopted as a whole.
+        const auto decoded = std::make_unique<codeplug::Configuration>(data_.Config);
+        codeplug::CodecContext context{data_.Image, *decoded, data_.Observer, app};
         codeplug::DecodeAll(context);
-        if (data_.ReadAdopted) data_.ReadAdopted();
+        if (data_.ReadAdopted) {
+            data_.ReadAdopted(*decoded);
+        } else {
+            data_.Config = *decoded;
+        }
         if (Hooks.RecordsReplaced) Hooks.RecordsReplaced();
         ShowText(text::kReadDone, false);
     } else if (kind == TransferKind::WriteConfiguration) {

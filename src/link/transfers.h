@@ -32,12 +32,15 @@ class LinkTimer;
 struct TransferData {
     base::AppState& App;
     codeplug::CodeplugImage& Image;
-    codeplug::Configuration& Config;
+    codeplug::Configuration& Config;  // what a write encodes; a read decodes into a copy of it
     codeplug::DeviceInfoBlock& DeviceBlock;  // filled by the device-information read
     codeplug::DeviceInfo& Device;            // decoded from it after each successful read
     codeplug::EncodeObserver* Observer = nullptr;
-    // A completed read was decoded into Config and the model identity: the data file follows it.
-    std::function<void()> ReadAdopted;
+    // A completed read: the configuration decoded from the radio, for the callee to make the
+    // program's (without one it replaces Config). The model identity is already the radio's. The
+    // decode starts from a copy of Config, so what decoding keeps of each position (tuning step,
+    // reserved tail) comes from the list as it was before the read.
+    std::function<void(const codeplug::Configuration& decoded)> ReadAdopted;
 };
 
 // What the program around the link wants to hear of a transfer.

@@ -9,6 +9,7 @@
 #include "codeplug/conversions/band_versions.h"
 #include "files/data_file.h"
 #include "files/modified_check.h"
+#include "link/transfers.h"
 #include "program/new_configuration.h"
 #include "program/program_state.h"
 
@@ -98,6 +99,12 @@ void Document::AdoptRead(const codeplug::Configuration& decoded) {
     state_.Config = decoded;
     program::AdoptRead(state_);
     Record(std::move(step));
+}
+
+link::TransferData Document::ForTransfers() {
+    link::TransferData data = state_.ForTransfers();
+    data.ReadAdopted = [this](const codeplug::Configuration& decoded) { AdoptRead(decoded); };
+    return data;
 }
 
 void Document::New() {

@@ -15,6 +15,10 @@ namespace mv38::base {
 class Prompts;
 }
 
+namespace mv38::link {
+struct TransferData;
+}
+
 namespace mv38::program {
 
 struct ProgramState;
@@ -110,6 +114,8 @@ public:
     // data file name, Untitled and the snapshot of before the read, and the model identity of that
     // configuration, so a read over unsaved edits loses nothing.
     void AdoptRead(const codeplug::Configuration& decoded);
+    // What the transfers work on, with a completed read adopted through AdoptRead as one step.
+    link::TransferData ForTransfers();
 
     // A new configuration for the current model: New, re-initialise and a change of model. Starts
     // a fresh history.

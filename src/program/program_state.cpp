@@ -5,7 +5,10 @@
 namespace mv38::program {
 
 link::TransferData ProgramState::ForTransfers() {
-    return {App, Image, Config, DeviceBlock, Device, &Recorder, [this] { AdoptRead(*this); }};
+    return {App, Image, Config, DeviceBlock, Device, &Recorder, [this](const codeplug::Configuration& decoded) {
+                Config = decoded;
+                AdoptRead(*this);
+            }};
 }
 
 void AdoptRead(ProgramState& state) {

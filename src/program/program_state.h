@@ -29,7 +29,8 @@ struct ProgramState {
 
     files::DataFileContext DataFile() { return {Config, File, App}; }
 
-    // What the transfers work on; a completed read is adopted as AdoptRead says.
+    // What the transfers work on; a completed read is adopted as AdoptRead says, outside any
+    // undo history (the command-line tool). The windows use Document::ForTransfers.
     link::TransferData ForTransfers();
 };
 

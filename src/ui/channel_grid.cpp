@@ -143,6 +143,10 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
         emit CellActivated(Row(), Col());
         return;
     }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit ClipboardKey('D');
+        return;
+    }
     // Ctrl alone: Shift or Alt held as well makes it no clipboard key.
     if ((event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)) ==
         Qt::ControlModifier) {

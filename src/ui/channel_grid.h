@@ -74,6 +74,7 @@ public:
 signals:
     // A double-click or Enter on a cell, in grid numbering; row 0 is the heading.
     void CellActivated(int row, int column);
+    // Ctrl+C, Ctrl+X and Ctrl+V as 'C', 'X' and 'V'; Delete as 'D'.
     void ClipboardKey(QChar key);
 
 protected:

@@ -51,7 +51,7 @@ void DesktopProgram::Start() {
     dialogs_ = std::make_unique<QtFileDialogs>(nullptr);
     ports_ = std::make_unique<link::SystemPortCatalog>();
     program::RunStartup(state_, *ports_);
-    radio_ = std::make_unique<RadioLinkCommands>(state_, *prompts_, *ports_, options_.Port);
+    radio_ = std::make_unique<RadioLinkCommands>(state_, document_, *prompts_, *ports_, options_.Port);
     splash_ = std::make_unique<frmSplash>(state_.App);
     connect(splash_.get(), &frmSplash::Finished, this, &DesktopProgram::ShowMainWindow, Qt::QueuedConnection);
     splash_->show();
@@ -59,7 +59,7 @@ void DesktopProgram::Start() {
 }
 
 void DesktopProgram::ShowMainWindow() {
-    main_ = std::make_unique<frmMain>(state_, MainWindowServices{*prompts_, *dialogs_, placement_, *ports_, radio_.get()});
+    main_ = std::make_unique<frmMain>(state_, document_, MainWindowServices{*prompts_, *dialogs_, placement_, *ports_, radio_.get()});
     prompts_->SetParent(main_.get());
     main_->show();
     if (!options_.DataFile.isEmpty()) main_->OpenDataFile(options_.DataFile);

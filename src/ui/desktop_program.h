@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "program/document.h"
 #include "program/program_state.h"
 
 namespace mv38::link {
@@ -46,6 +47,7 @@ public:
     void Start();
 
     program::ProgramState& State() { return state_; }
+    program::Document& Doc() { return document_; }
     frmSplash* Splash() const { return splash_.get(); }
     frmMain* MainWindow() const { return main_.get(); }
 
@@ -57,6 +59,7 @@ private:
 
     DesktopOptions options_;
     program::ProgramState state_;
+    program::Document document_{state_};  // every change of state_'s configuration goes through it
     QSettings placement_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<QtFileDialogs> dialogs_;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -25,7 +26,6 @@
 #include "codeplug/conversions/conversion_messages.h"
 #include "codeplug/conversions/frequency_conversions.h"
 #include "files/data_file.h"
-#include "files/modified_check.h"
 #include "program/feature_switches.h"
 #include "ui/channel_grid.h"
 #include "ui/form_language.h"
@@ -55,6 +55,16 @@ const QColor kEvenRowColor(250, 250, 240);
 
 const char* const kPlacementGroup = "Settings";
 
+// A caption as a tooltip shows it: "&Undo" as "Undo", "撤销(&U)" as "撤销".
+QString WithoutMnemonic(QString caption) {
+    static const QRegularExpression bracketed(R"(\(&[^&]\))");
+    caption.remove(bracketed);
+    caption.replace("&&", QString(QChar(0xE000)));
+    caption.remove('&');
+    caption.replace(QChar(0xE000), '&');
+    return caption.trimmed();
+}
+
 QString RowLabel(int row) {
     switch (row) {
         case 201: return "VFO1";
@@ -66,9 +76,11 @@ QString RowLabel(int row) {
 
 }  // namespace
 
-frmMain::frmMain(program::ProgramState& state, MainWindowServices services, QWidget* parent)
+frmMain::frmMain(program::ProgramState& state, program::Document& document, MainWindowServices services,
+                 QWidget* parent)
     : QMainWindow(parent),
       state_(state),
+      document_(document),
       services_(services),
       tbToolBar_(new QToolBar(this)),
       tvTreeView_(new QTreeWidget),
@@ -123,16 +135,17 @@ frmMain::frmMain(program::ProgramState& state, MainWindowServices services, QWid
     SetupGrid();
     LoadShowTree();
     ShowListByData();
+    UpdateUndoActions();
+    document_.AddListener(*this);
 
     if (services_.Radio != nullptr) {
-        services_.Radio->RecordsReplaced = [this] { ShowListByData(); };
         services_.Radio->DeviceInfoReady = [this] { ShowDeviceInformation(); };
     }
 }
 
 frmMain::~frmMain() {
+    document_.RemoveListener(*this);
     if (services_.Radio != nullptr) {
-        services_.Radio->RecordsReplaced = nullptr;
         services_.Radio->DeviceInfoReady = nullptr;
     }
 }
@@ -173,8 +186,12 @@ void frmMain::BuildMenus() {
              {"mnuFileBar1", nullptr, {}, nullptr},
              {"mnuFileExit", "1006", {}, &frmMain::mnuFileExit_Click}});
     addMenu("MnuModel", "1060", {{"MnuModelInfo", "1061", {}, &frmMain::MnuModelInfo_Click}});
+    // Undo and redo are named by the document, not by a designed caption.
     addMenu("mnuEdit", "1010",
-            {{"mnuEditCH", "1011", {}, nullptr},
+            {{"mnuEditUndo", "", QKeySequence("Ctrl+Z"), &frmMain::mnuEditUndo_Click},
+             {"mnuEditRedo", "", QKeySequence("Ctrl+Y"), &frmMain::mnuEditRedo_Click},
+             {"mnuEditBar1", nullptr, {}, nullptr},
+             {"mnuEditCH", "1011", {}, nullptr},
              {"MnuViewSetMode", "1021", {}, nullptr},
              {"MnuViewDTMF", "1023", {}, nullptr},
              {"MnuView5Tone", "1025", {}, nullptr},
@@ -194,6 +211,7 @@ void frmMain::BuildMenus() {
     addMenu("MnuHelp", "1050",
             {{"MnuHelpAbout", "1052", {}, &frmMain::MnuHelpAbout_Click},
              {"MnuHelpAutoTest", "1053", {}, nullptr}});
+    Action("mnuEditRedo")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     Action("MnuViewToolBar")->setCheckable(true);
     Action("MnuViewStatusBar")->setCheckable(true);
 }
@@ -214,6 +232,9 @@ void frmMain::BuildToolBar() {
         {"TNewFile", "1001", QStyle::SP_FileIcon},
         {"TOpenFile", "1002", QStyle::SP_DialogOpenButton},
         {"TSaveFile", "1003", QStyle::SP_DialogSaveButton},
+        {nullptr, nullptr, {}},
+        {"TUndo", nullptr, QStyle::SP_ArrowBack},  // named by the document
+        {"TRedo", nullptr, QStyle::SP_ArrowForward},
         {nullptr, nullptr, {}},
         {"TCommRead", "1041", QStyle::SP_ArrowDown},
         {"TCommPort", nullptr, QStyle::SP_ComputerIcon},
@@ -395,6 +416,36 @@ void frmMain::Form_ReLoad() {
     LoadFormLanguage(*this, state_.App);
     LoadShowTree();
     ShowListByData();
+    UpdateUndoActions();
+}
+
+void frmMain::DocumentChanged(const program::DocumentChange& change) {
+    if (change.Kind == program::ChangeKind::Channel) {
+        ReShowGrid(change.ChannelNumber);
+    } else {
+        ShowListByData();
+    }
+    UpdateUndoActions();
+}
+
+void frmMain::UpdateUndoActions() {
+    const QString undo = QString::fromStdString(document_.UndoText());
+    const QString redo = QString::fromStdString(document_.RedoText());
+    const struct {
+        const char* item;
+        const char* button;
+        const QString& caption;
+        bool enabled;
+    } targets[] = {{"mnuEditUndo", "TUndo", undo, document_.CanUndo()},
+                   {"mnuEditRedo", "TRedo", redo, document_.CanRedo()}};
+    for (const auto& target : targets) {
+        QAction* item = Action(target.item);
+        item->setText(target.caption);
+        item->setEnabled(target.enabled);
+        QAction* button = Action(target.button);
+        button->setToolTip(WithoutMnemonic(target.caption));
+        button->setEnabled(target.enabled);
+    }
 }
 
 void frmMain::SizeControls(int splitterTwips) {
@@ -490,16 +541,16 @@ void frmMain::MSFlexGrid1_DblClick(int row, int column) {
 
 void frmMain::MSFlexGrid1_ClipboardKey(QChar key) {
     if (state_.App.ModelType == 1 || state_.App.ModelType == 2) return;
+    // The list follows the document's report of what changed.
     const int row = MSFlexGrid1_->Row();
-    codeplug::ChannelList& list = state_.Config.Channels;
     if (key == 'C') {
-        codeplug::CopyChannel(list, state_.Clipboard, row, false);
+        document_.CopyChannel(row, false);
     } else if (key == 'X') {
-        codeplug::CutChannel(list, state_.Clipboard, row, false);
-        ReShowGrid(row);
+        document_.CutChannel(row, false);
     } else if (key == 'V') {
-        codeplug::PasteChannel(list, state_.Clipboard, row, false);
-        ReShowGrid(row);
+        document_.PasteChannel(row, false);
+    } else if (key == 'D') {
+        document_.DeleteChannel(row);
     }
 }
 
@@ -528,7 +579,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
+    if (document_.IsModified()) {
         const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
                                                           base::kProgramTitle, base::MessageIcon::Warning,
                                                           base::MessageButtons::YesNoCancel);
@@ -539,7 +590,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (answer == base::MessageAnswer::Yes) {
             mnuFileSave_Click();
             // A save the user cancelled, or that failed, keeps the program open with the data.
-            if (files::IsModified(state_.Config, state_.File.Snapshot)) {
+            if (document_.IsModified()) {
                 event->ignore();
                 return;
             }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "program/document.h"
 #include "program/program_state.h"
 
 class QAction;
@@ -36,14 +37,16 @@ struct MainWindowServices {
 };
 
 // The main window: tree of the configuration's areas, the channel list, menus, toolbar and status bar.
-class frmMain : public QMainWindow {
+// It changes the configuration only through the document and shows what the document reports.
+class frmMain : public QMainWindow, private program::DocumentListener {
     Q_OBJECT
 public:
     static constexpr int kGridRows = 204;
     static constexpr int kGridColumns = 12;
     static constexpr int kListMinimumWidth = 10700;  // twips
 
-    frmMain(program::ProgramState& state, MainWindowServices services, QWidget* parent = nullptr);
+    frmMain(program::ProgramState& state, program::Document& document, MainWindowServices services,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     void ShowListByData();
@@ -76,6 +79,8 @@ public:
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
     void MnuHelpAbout_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void tbToolBar_ButtonClick(const QString& key);
     void tvTreeView_NodeClick(const QString& key);
     void MSFlexGrid1_DblClick(int row, int column);
@@ -109,6 +114,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void DocumentChanged(const program::DocumentChange& change) override;
+    // The undo and redo items and buttons: enabled and named from the document's history.
+    void UpdateUndoActions();
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
@@ -123,6 +131,7 @@ private:
     int WindowWidthTwips() const;
 
     program::ProgramState& state_;
+    program::Document& document_;
     MainWindowServices services_;
     QString fileFilter_;
     int splitterTwips_ = 2500;

@@ -6,8 +6,6 @@
 
 #include "base/prompts.h"
 #include "files/data_file.h"
-#include "files/modified_check.h"
-#include "program/new_configuration.h"
 #include "ui/channel_grid.h"
 #include "ui/file_dialogs.h"
 #include "ui/frm_about.h"
@@ -31,7 +29,7 @@ void frmMain::mnuFileNew_Click() { NewCommand(); }
 
 void frmMain::NewCommand() {
     base::Prompts& prompts = services_.Prompts;
-    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
+    if (document_.IsModified()) {
         // Every answer goes on to the reset question; only Yes saves first.
         const auto answer = prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
                                                 base::kProgramTitle, base::MessageIcon::Warning,
@@ -44,8 +42,7 @@ void frmMain::NewCommand() {
                                                 base::MessageButtons::OkCancel);
         if (answer != base::MessageAnswer::Ok) return;
     }
-    program::NewConfiguration(state_);
-    ShowListByData();
+    document_.New();
 }
 
 void frmMain::MnuSetInit_Click() {
@@ -55,7 +52,7 @@ void frmMain::MnuSetInit_Click() {
 }
 
 bool frmMain::AskSaveBeforeOpen() {
-    if (!files::IsModified(state_.Config, state_.File.Snapshot)) return true;
+    if (!document_.IsModified()) return true;
     const auto answer = services_.Prompts.ShowMessage(BuiltinText(state_.App, Builtin::SaveQuestion).toStdString(),
                                                       base::kProgramTitle, base::MessageIcon::Warning,
                                                       base::MessageButtons::YesNoCancel);
@@ -68,12 +65,12 @@ void frmMain::mnuFileOpen_Click() {
     if (!AskSaveBeforeOpen()) return;
     const auto chosen = services_.Dialogs.OpenFileName(fileFilter_);
     if (!chosen) return;
-    if (files::LoadDataFile(LocalPath(*chosen), state_.DataFile(), services_.Prompts)) ShowListByData();
+    document_.Open(LocalPath(*chosen), services_.Prompts);
 }
 
 void frmMain::OpenDataFile(const QString& path) {
     if (!AskSaveBeforeOpen()) return;
-    if (files::LoadDataFile(LocalPath(path), state_.DataFile(), services_.Prompts)) ShowListByData();
+    document_.Open(LocalPath(path), services_.Prompts);
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -102,10 +99,7 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::MnuModelInfo_Click() {
     FrmModel window(state_.App, services_.Prompts, this);
-    if (window.exec() == QDialog::Accepted && window.Changed()) {
-        program::NewConfiguration(state_);
-        ShowListByData();
-    }
+    if (window.exec() == QDialog::Accepted && window.Changed()) document_.New();
 }
 
 void frmMain::mnuEditCH_Click() { MSFlexGrid1_DblClick(MSFlexGrid1_->Row(), MSFlexGrid1_->Col()); }
@@ -126,7 +120,7 @@ void frmMain::MnuSetLanguage_Click() {
 
 void frmMain::mnuProRead_Click() {
     if (services_.Radio == nullptr) return;
-    if (files::IsModified(state_.Config, state_.File.Snapshot)) {
+    if (document_.IsModified()) {
         // Only Yes matters here: the read goes on whatever the answer.
         const auto answer = services_.Prompts.ShowMessage(LangValue(state_.App, "MSG", "9001").toStdString(),
                                                           base::kProgramTitle, base::MessageIcon::Warning,
@@ -156,6 +150,10 @@ void frmMain::MnuViewStatusBar_Click() {
     SizeControls(splitterTwips_);
 }
 
+void frmMain::mnuEditUndo_Click() { document_.Undo(); }
+
+void frmMain::mnuEditRedo_Click() { document_.Redo(); }
+
 void frmMain::MnuHelpAbout_Click() {
     frmAbout window(state_.App, services_.Prompts, this);
     window.exec();
@@ -168,6 +166,10 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         mnuFileOpen_Click();
     } else if (key == "TSaveFile") {
         mnuFileSave_Click();
+    } else if (key == "TUndo") {
+        mnuEditUndo_Click();
+    } else if (key == "TRedo") {
+        mnuEditRedo_Click();
     } else if (key == "TCommRead") {
         mnuProRead_Click();
     } else if (key == "TCommPort") {

@@ -12,7 +12,8 @@ public:
     virtual void WriteRadio() = 0;
     virtual void ReadDeviceInfo() = 0;
 
-    // Set by the main window: a read replaced the records; device information waits to be shown.
+    // A read replaced the records (the main window follows the document instead); device
+    // information waits to be shown (set by the main window).
     std::function<void()> RecordsReplaced;
     std::function<void()> DeviceInfoReady;
 };

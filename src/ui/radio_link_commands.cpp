@@ -8,13 +8,13 @@
 
 namespace mv38::ui {
 
-RadioLinkCommands::RadioLinkCommands(program::ProgramState& state, base::Prompts& prompts, link::PortCatalog& ports,
-                                     QString portOverride)
+RadioLinkCommands::RadioLinkCommands(program::ProgramState& state, program::Document& document,
+                                     base::Prompts& prompts, link::PortCatalog& ports, QString portOverride)
     : state_(state),
       portOverride_(std::move(portOverride)),
       port_(std::make_unique<link::SerialLinkPort>(ports)),
       timer_(std::make_unique<link::ReplyTimer>()),
-      transfers_(std::make_unique<link::Transfers>(state.ForTransfers(), prompts, *port_, *timer_)) {
+      transfers_(std::make_unique<link::Transfers>(document.ForTransfers(), prompts, *port_, *timer_)) {
     transfers_->Hooks.RecordsReplaced = [this] {
         if (RecordsReplaced) RecordsReplaced();
     };

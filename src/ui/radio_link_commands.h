@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "program/document.h"
 #include "program/program_state.h"
 #include "ui/radio_commands.h"
 
@@ -22,7 +23,8 @@ namespace mv38::ui {
 class RadioLinkCommands final : public QObject, public RadioCommands {
     Q_OBJECT
 public:
-    RadioLinkCommands(program::ProgramState& state, base::Prompts& prompts, link::PortCatalog& ports,
+    // A completed read is adopted through the document, as one undo step.
+    RadioLinkCommands(program::ProgramState& state, program::Document& document, base::Prompts& prompts, link::PortCatalog& ports,
                       QString portOverride = {});
     ~RadioLinkCommands() override;
 

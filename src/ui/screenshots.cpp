@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     placement.setValue("Settings/MainHeight", 7800);
 
     program::ProgramState state;
+    program::Document document(state);
     state.App.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     ui::FillSampleConfiguration(state);
     NoDialogs dialogs;
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
         state.App.LanguageFilePath = "/language/" + state.App.LanguageFileName;
         state.File.DataFileName = language == 2 ? "repeaters.dat" : "repeaters.dat";
         ui::QtPrompts prompts(state.App, nullptr);
-        ui::frmMain window(state, {prompts, dialogs, placement, ports, nullptr});
+        ui::frmMain window(state, document, {prompts, dialogs, placement, ports, nullptr});
         window.Grid().SetCurrentCell(3, 1);
         Save(window, folder, language == 2 ? "main-window-chinese.png" : "main-window-english.png");
         if (language == 1) {

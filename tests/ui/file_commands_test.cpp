@@ -269,6 +269,8 @@ private slots:
         FileFixture fixture;
         fixture.Modify();
         fixture.window->Grid().SetCurrentCell(1, 1);
+        fixture.document.StoreChannel(testing::Channel(3));
+        QVERIFY(fixture.document.CanUndo());
         ui::FrmModel* opened = nullptr;
         QTimer::singleShot(0, [&] {
             opened = qobject_cast<ui::FrmModel*>(QApplication::activeModalWidget());
@@ -281,6 +283,9 @@ private slots:
         QCOMPARE(fixture.state.App.ModelType, 2);
         QVERIFY(!files::IsModified(fixture.state.Config, fixture.state.File.Snapshot));
         QVERIFY(fixture.window->windowTitle().contains("144 - 146 MHz"));
+        // A new configuration for the new model starts a fresh history.
+        QVERIFY(!fixture.document.CanUndo());
+        QVERIFY(!fixture.window->Action("mnuEditUndo")->isEnabled());
     }
 };
 

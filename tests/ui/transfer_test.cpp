@@ -46,8 +46,8 @@ struct RadioFixture : testing::MainWindowFixture {
     std::unique_ptr<ui::RadioLinkCommands> radio;
 
     void Connect(const std::string& port) {
-        radio = std::make_unique<ui::RadioLinkCommands>(state, qtPrompts, ports, QString::fromStdString(port));
-        window = std::make_unique<ui::frmMain>(state,
+        radio = std::make_unique<ui::RadioLinkCommands>(state, document, qtPrompts, ports, QString::fromStdString(port));
+        window = std::make_unique<ui::frmMain>(state, document,
                                                ui::MainWindowServices{qtPrompts, dialogs, placement, ports, radio.get()});
         qtPrompts.SetParent(window.get());
         window->show();
@@ -90,6 +90,46 @@ private slots:
         QVERIFY(!codeplug::ChannelExists(fixture.state.Config.Channels, 9));
         QVERIFY(fixture.state.File.Untitled);
         QVERIFY(fixture.window->windowTitle().endsWith(":new.dat]"));
+        simulator.Stop();
+    }
+
+    // A read over unsaved edits loses nothing: undoing it brings back the list, the file and the
+    // modified state of before.
+    void readFromTheRadioCanBeUndone() {
+        testing::TemporaryFiles files;
+        const auto image = testing::EncodedImage(testing::ConfigurationWithChannels({1, 5, 77}));
+        const QString imageFile = files.Write("ui_read_undo.img", image.All());
+        testing::SimulatorProcess simulator({"--image", imageFile});
+        QVERIFY(simulator.Started());
+
+        RadioFixture fixture;
+        fixture.state.File.DataFileName = "club.dat";
+        fixture.state.File.Untitled = false;
+        fixture.state.Config.Channels.Records[0] = testing::Channel(9, "043550000", "LOCAL");
+        fixture.state.Config.Channels.ChannelCount = 1;
+        const codeplug::Configuration before = fixture.state.Config;
+        fixture.Connect(simulator.Path());
+        fixture.window->Action("mnuProRead")->trigger();
+        QVERIFY(fixture.Finished());
+        ui::ChannelGrid& grid = fixture.window->Grid();
+        QVERIFY(!grid.TextMatrix(77, 1).isEmpty());
+        QVERIFY(!fixture.document.IsModified());
+        QVERIFY(fixture.window->Action("mnuEditUndo")->isEnabled());
+        QVERIFY(fixture.document.UndoStep() == (program::StepName{program::document_text::kReadFromRadio, 0}));
+
+        fixture.window->Action("mnuEditUndo")->trigger();
+        QVERIFY(fixture.state.Config == before);
+        QCOMPARE(grid.TextMatrix(9, 3), QString("LOCAL"));
+        QVERIFY(grid.TextMatrix(77, 1).isEmpty());
+        QCOMPARE(fixture.state.File.DataFileName, std::string("club.dat"));
+        QVERIFY(!fixture.state.File.Untitled);
+        QVERIFY(fixture.document.IsModified());
+        QVERIFY(fixture.window->windowTitle().endsWith(":club.dat]"));
+
+        fixture.window->Action("mnuEditRedo")->trigger();
+        QVERIFY(!grid.TextMatrix(77, 1).isEmpty());
+        QVERIFY(fixture.state.File.Untitled);
+        QVERIFY(!fixture.document.IsModified());
         simulator.Stop();
     }
 

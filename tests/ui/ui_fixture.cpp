@@ -53,7 +53,7 @@ MainWindowFixture::MainWindowFixture() : placement(folder.File("placement.ini"),
 }
 
 ui::frmMain& MainWindowFixture::Open() {
-    window = std::make_unique<ui::frmMain>(state, ui::MainWindowServices{prompts, dialogs, placement, ports, nullptr});
+    window = std::make_unique<ui::frmMain>(state, document, ui::MainWindowServices{prompts, dialogs, placement, ports, nullptr});
     return *window;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "link/serial_ports.h"
+#include "program/document.h"
 #include "program/program_state.h"
 #include "support/scripted_prompts.h"
 #include "ui/file_dialogs.h"
@@ -56,6 +57,7 @@ private:
 struct MainWindowFixture {
     ProgramFolder folder;
     program::ProgramState state;
+    program::Document document{state};
     ScriptedPrompts prompts;
     ScriptedDialogs dialogs;
     FakePorts ports;
