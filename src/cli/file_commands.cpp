@@ -26,12 +26,6 @@ void ShowFileFault(Session& session) {
                                 base::kProgramTitle, base::MessageIcon::None, base::MessageButtons::Ok);
 }
 
-void UseBandVersion(base::AppState& app, int band) {
-    app.ModelType = static_cast<std::int16_t>(band);
-    app.BandText = codeplug::BandTextForType(band);
-    codeplug::ParseBandText(app);
-}
-
 bool Load(Session& session, const std::string& path) {
     return files::LoadDataFile(path, session.State.DataFile(), session.Prompts);
 }
@@ -41,7 +35,7 @@ bool SaveAs(Session& session, const std::string& path) {
 }
 
 int New(Session& session, const std::string& out, int band) {
-    UseBandVersion(session.State.App, band);
+    codeplug::SetModelType(session.State.App, static_cast<std::int16_t>(band));
     program::NewConfiguration(session.State);
     return SaveAs(session, out) ? kExitSuccess : kExitFailure;
 }
@@ -78,7 +72,7 @@ int Decode(Session& session, const std::string& in, const std::string& out) {
     // configuration of band version 1 without templates has.
     program::ProgramState& state = session.State;
     state.Config = {};
-    UseBandVersion(state.App, 1);
+    codeplug::SetModelType(state.App, 1);
     program::ResetToBuiltInDefaults(state);
     std::copy(bytes->begin(), bytes->end(), state.Image.All().begin());
     codeplug::CodecContext context = state.Codecs();

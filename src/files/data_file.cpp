@@ -86,9 +86,7 @@ void RestoreFromSnapshot(const DataFileContext& context) {
     base::AppState& app = context.App;
     app.ModelId = model;
     app.ModelName = codeplug::GetModelName(model);
-    app.ModelType = snapshot.ModelType;
-    app.BandText = codeplug::BandTextForType(snapshot.ModelType);
-    codeplug::ParseBandText(app);
+    codeplug::SetModelType(app, snapshot.ModelType);
 }
 
 bool SaveDataFile(const std::filesystem::path& path, const DataFileContext& context, base::Prompts& prompts) {

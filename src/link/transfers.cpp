@@ -208,18 +208,12 @@ void Transfers::EndTransfer(bool success) {
                  true);
     } else if (kind == TransferKind::ReadConfiguration) {
         base::AppState& app = data_.App;
-        app.BandText = codeplug::BandTextForType(radio.ModelType);
-        app.ModelType = radio.ModelType;
-        codeplug::ParseBandText(app);
+        codeplug::SetModelType(app, radio.ModelType);
         // The live configuration stays as it is until the decoded one is adopted as a whole.
         const auto decoded = std::make_unique<codeplug::Configuration>(data_.Config);
         codeplug::CodecContext context{data_.Image, *decoded, data_.Observer, app};
         codeplug::DecodeAll(context);
-        if (data_.ReadAdopted) {
-            data_.ReadAdopted(*decoded);
-        } else {
-            data_.Config = *decoded;
-        }
+        data_.ReadAdopted(*decoded);
         if (Hooks.RecordsReplaced) Hooks.RecordsReplaced();
         ShowText(text::kReadDone, false);
     } else if (kind == TransferKind::WriteConfiguration) {

@@ -37,7 +37,7 @@ struct TransferData {
     codeplug::DeviceInfo& Device;            // decoded from it after each successful read
     codeplug::EncodeObserver* Observer = nullptr;
     // A completed read: the configuration decoded from the radio, for the callee to make the
-    // program's (without one it replaces Config). The model identity is already the radio's. The
+    // program's; required. The model identity is already the radio's. The
     // decode starts from a copy of Config, so what decoding keeps of each position (tuning step,
     // reserved tail) comes from the list as it was before the read.
     std::function<void(const codeplug::Configuration& decoded)> ReadAdopted;

@@ -36,7 +36,6 @@ Document::Document(ProgramState& state) : state_(state) {}
 
 Document::~Document() = default;
 
-const codeplug::Configuration& Document::Config() const { return state_.Config; }
 
 bool Document::IsModified() const { return files::IsModified(state_.Config, state_.File.Snapshot); }
 
@@ -193,11 +192,7 @@ void Document::Exchange(Step& step) {
     std::swap(step.File->Snapshot, state_.File.Snapshot);
     // The header carries the band version the configuration was made for (every snapshot stamps
     // it), so the model identity follows it back and forth as it does when a file is opened.
-    if (state_.Config.ModelType != state_.App.ModelType) {
-        state_.App.ModelType = state_.Config.ModelType;
-        state_.App.BandText = codeplug::BandTextForType(state_.Config.ModelType);
-        codeplug::ParseBandText(state_.App);
-    }
+    if (state_.Config.ModelType != state_.App.ModelType) codeplug::SetModelType(state_.App, state_.Config.ModelType);
 }
 
 void Document::ClearHistory() {

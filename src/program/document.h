@@ -86,7 +86,6 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    const codeplug::Configuration& Config() const;
     bool IsModified() const;
 
     // Listeners hear every change, undo and redo; they must outlive their registration.

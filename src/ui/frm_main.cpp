@@ -420,9 +420,10 @@ void frmMain::Form_ReLoad() {
 }
 
 void frmMain::DocumentChanged(const program::DocumentChange& change) {
+    // The list and the title show nothing of the settings.
     if (change.Kind == program::ChangeKind::Channel) {
         ReShowGrid(change.ChannelNumber);
-    } else {
+    } else if (change.Kind != program::ChangeKind::Settings) {
         ShowListByData();
     }
     UpdateUndoActions();

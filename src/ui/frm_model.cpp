@@ -73,9 +73,7 @@ void FrmModel::CommandOK_Click() {
                                              BuiltinText(app_, Builtin::WarningTitle).toStdString(),
                                              base::MessageIcon::Warning, base::MessageButtons::OkCancel);
     if (answer == base::MessageAnswer::Ok && bandList_->currentIndex() >= 0) {
-        app_.ModelType = static_cast<std::int16_t>(bandList_->currentIndex());
-        app_.BandText = codeplug::BandTextForType(app_.ModelType);
-        codeplug::ParseBandText(app_);
+        codeplug::SetModelType(app_, static_cast<std::int16_t>(bandList_->currentIndex()));
         changed_ = true;
     }
     accept();

@@ -12,9 +12,7 @@ public:
     virtual void WriteRadio() = 0;
     virtual void ReadDeviceInfo() = 0;
 
-    // A read replaced the records (the main window follows the document instead); device
-    // information waits to be shown (set by the main window).
-    std::function<void()> RecordsReplaced;
+    // Device information waits to be shown (set by the main window).
     std::function<void()> DeviceInfoReady;
 };
 

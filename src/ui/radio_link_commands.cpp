@@ -15,9 +15,6 @@ RadioLinkCommands::RadioLinkCommands(program::ProgramState& state, program::Docu
       port_(std::make_unique<link::SerialLinkPort>(ports)),
       timer_(std::make_unique<link::ReplyTimer>()),
       transfers_(std::make_unique<link::Transfers>(document.ForTransfers(), prompts, *port_, *timer_)) {
-    transfers_->Hooks.RecordsReplaced = [this] {
-        if (RecordsReplaced) RecordsReplaced();
-    };
     // The window opens once the port's notification has returned, not inside it.
     transfers_->Hooks.DeviceInfoReady = [this] {
         QTimer::singleShot(0, this, [this] {

@@ -85,6 +85,12 @@ std::string GetModelName(std::string_view modelId) {
     return clean;
 }
 
+void SetModelType(base::AppState& app, std::int16_t modelType) {
+    app.ModelType = modelType;
+    app.BandText = BandTextForType(modelType);
+    ParseBandText(app);
+}
+
 std::string BandTextForType(std::int16_t modelType) {
     const BandVersion* version = VersionFor(modelType);
     if (version == nullptr) return {};

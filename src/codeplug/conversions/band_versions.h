@@ -22,6 +22,9 @@ bool ParseBandPart(std::string_view bandPart, int index, base::BandTable& bands)
 // The display name of a model identifier: "MV38-P" is "MV_38", any other is itself, cleaned.
 std::string GetModelName(std::string_view modelId);
 
+// Makes the band version current: ModelType, its band text and the band limits read from it.
+void SetModelType(base::AppState& app, std::int16_t modelType);
+
 // The band text of a band version (ModelType 0..2); any other version has none.
 std::string BandTextForType(std::int16_t modelType);
 
