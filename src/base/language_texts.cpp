@@ -39,6 +39,11 @@ constexpr std::array kBuiltInTexts{
     BilingualText{BuiltInText::WarningTitle, "Warning", "警告"},
 };
 
+std::string LookUp(const AppState& app, std::string_view section, std::string_view key, std::size_t maxBytes) {
+    if (!app.LanguageCache) return ReadIniValue(app.LanguageFile(), section, key, {}, maxBytes);
+    return app.LanguageCache->Value(app.LanguageFile(), section, key, maxBytes);
+}
+
 }  // namespace
 
 void SetAppLanguage(AppState& app, std::int16_t language) {
@@ -46,15 +51,6 @@ void SetAppLanguage(AppState& app, std::int16_t language) {
     app.LanguageFileName = app.AppLanguage == 2 ? "chinese.ini" : "english.ini";
     app.LanguageFilePath = "/language/" + app.LanguageFileName;
 }
-
-namespace {
-
-std::string LookUp(const AppState& app, std::string_view section, std::string_view key, std::size_t maxBytes) {
-    if (!app.LanguageCache) return ReadIniValue(app.LanguageFile(), section, key, {}, maxBytes);
-    return app.LanguageCache->Value(app.LanguageFile(), section, key, maxBytes);
-}
-
-}  // namespace
 
 std::string ReadLangValue(const AppState& app, std::string_view section, std::string_view key) {
     return LookUp(app, section, key, kLangValueMaxBytes);
