@@ -33,7 +33,6 @@ struct AppState {
 
     std::int16_t AppLanguage = 1;  // 1 English, 2 Chinese
     std::string LanguageFileName = "english.ini";
-    std::string LanguageFilePath = "/language/english.ini";  // relative to ProgramFolder
 
     std::string ModelId = kDefaultModelId;
     std::string ModelName = "MV_38";

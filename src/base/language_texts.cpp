@@ -49,7 +49,6 @@ std::string LookUp(const AppState& app, std::string_view section, std::string_vi
 void SetAppLanguage(AppState& app, std::int16_t language) {
     app.AppLanguage = language == 2 ? 2 : 1;
     app.LanguageFileName = app.AppLanguage == 2 ? "chinese.ini" : "english.ini";
-    app.LanguageFilePath = "/language/" + app.LanguageFileName;
 }
 
 std::string ReadLangValue(const AppState& app, std::string_view section, std::string_view key) {

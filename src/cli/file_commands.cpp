@@ -82,10 +82,7 @@ int Decode(Session& session, const std::string& in, const std::string& out) {
 }
 
 void UseLanguage(base::AppState& app, const std::string& language) {
-    const bool chinese = language == "zh";
-    app.AppLanguage = chinese ? 2 : 1;
-    app.LanguageFileName = chinese ? "chinese.ini" : "english.ini";
-    app.LanguageFilePath = "/language/" + app.LanguageFileName;
+    base::SetAppLanguage(app, language == "zh" ? 2 : 1);
 }
 
 std::string OneLine(std::string text) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/app_state.h"
+#include "base/language_texts.h"
 #include "ui/form_language.h"
 #include "ui/lang_texts.h"
 
@@ -43,9 +44,7 @@ FrmLanguage::FrmLanguage(base::AppState& app, QWidget* parent)
 }
 
 void FrmLanguage::CommandOK_Click() {
-    app_.AppLanguage = static_cast<std::int16_t>(Combo1_->currentIndex() + 1);
-    app_.LanguageFileName = app_.AppLanguage == 2 ? "chinese.ini" : "english.ini";
-    app_.LanguageFilePath = "/language/" + app_.LanguageFileName;
+    base::SetAppLanguage(app_, static_cast<std::int16_t>(Combo1_->currentIndex() + 1));
     accept();
 }
 

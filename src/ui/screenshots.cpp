@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "base/language_texts.h"
 #include "link/serial_ports.h"
 #include "ui/channel_grid.h"
 #include "ui/file_dialogs.h"
@@ -56,10 +57,8 @@ int main(int argc, char** argv) {
     SamplePorts ports;
 
     for (int language : {1, 2}) {
-        state.App.AppLanguage = static_cast<std::int16_t>(language);
-        state.App.LanguageFileName = language == 2 ? "chinese.ini" : "english.ini";
-        state.App.LanguageFilePath = "/language/" + state.App.LanguageFileName;
-        state.File.DataFileName = language == 2 ? "repeaters.dat" : "repeaters.dat";
+        base::SetAppLanguage(state.App, static_cast<std::int16_t>(language));
+        state.File.DataFileName = "repeaters.dat";
         ui::QtPrompts prompts(state.App, nullptr);
         ui::frmMain window(state, document, {prompts, dialogs, placement, ports, nullptr});
         window.Grid().SetCurrentCell(3, 1);

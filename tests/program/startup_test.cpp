@@ -92,7 +92,7 @@ TEST_F(Startup, ModelBandsLanguageAndDefaults) {
     EXPECT_EQ(app.Bands, base::BandTable{});
     EXPECT_EQ(app.AppLanguage, 2);
     EXPECT_EQ(app.LanguageFileName, "chinese.ini");
-    EXPECT_EQ(app.LanguageFilePath, "/language/chinese.ini");
+    EXPECT_EQ(app.LanguageFile(), app.ProgramFolder / "language" / "chinese.ini");
     EXPECT_EQ(app.EnteredPassword, "");
     EXPECT_EQ(app.FmRadioLow, 76.0);
     EXPECT_EQ(app.FmRadioHigh, 108.0);

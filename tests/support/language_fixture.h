@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app_state.h"
+#include "base/language_texts.h"
 
 namespace mv38::testing {
 
@@ -8,9 +9,7 @@ namespace mv38::testing {
 inline base::AppState AppStateWithLanguage(std::int16_t language = 1) {
     base::AppState state;
     state.ProgramFolder = MV38_SOURCE_DIR;
-    state.AppLanguage = language;
-    state.LanguageFileName = language == 2 ? "chinese.ini" : "english.ini";
-    state.LanguageFilePath = "/language/" + state.LanguageFileName;
+    base::SetAppLanguage(state, language);
     return state;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "base/language_texts.h"
+
 namespace mv38::testing {
 
 std::optional<QString> ScriptedDialogs::Next() {
@@ -58,9 +60,7 @@ ui::frmMain& MainWindowFixture::Open() {
 }
 
 void MainWindowFixture::UseLanguage(int language) {
-    state.App.AppLanguage = static_cast<std::int16_t>(language);
-    state.App.LanguageFileName = language == 2 ? "chinese.ini" : "english.ini";
-    state.App.LanguageFilePath = "/language/" + state.App.LanguageFileName;
+    base::SetAppLanguage(state.App, static_cast<std::int16_t>(language));
 }
 
 codeplug::ChannelRecord Channel(int number, const char* rx, const char* name) {
